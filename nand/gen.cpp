@@ -1,0 +1,131 @@
+// nand_gen PROFILE SEED: prints a "nand.in", the same bytes for the same seed on any compiler.
+//
+//   multi      1..3 test cases, n <= 12, small or full-width values, t in {1, 2, 3}, k 0..31,
+//              queries with y < x among them
+//   truncated  as multi, but the file ends inside the last test case
+//   single     one test case, t in {1, 2}, k 0..31: the input all four nand programs share
+//   wide       one test case, t from -1 to 4, k 0..63, y < x: nand_a's reading of the file
+//   max        n = m = 262144, k = 31: long-range queries mixed with assignments
+//   direct     n = 262144, k = 31: 8192 queries over the whole array
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// splitmix64: fixed arithmetic, so the stream does not depend on the standard library.
+struct Rng {
+  std::uint64_t state;
+  std::uint64_t next() {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+    return z ^ (z >> 31);
+  }
+  // Uniform enough in [lo, hi] for tests; hi - lo < 2^32.
+  long long range(long long lo, long long hi) {
+    return lo + static_cast<long long>(next() % static_cast<std::uint64_t>(hi - lo + 1));
+  }
+  bool chance(int percent) { return range(1, 100) <= percent; }
+};
+
+using Tokens = std::vector<long long>;
+
+long long random_value(Rng& rng, int style) {
+  switch (style) {
+    case 0: return rng.range(0, 7);
+    case 1: return rng.range(-8, 7);
+    default: return static_cast<std::int32_t>(static_cast<std::uint32_t>(rng.next()));
+  }
+}
+
+int random_k(Rng& rng, int max_k) {
+  const int picks[] = {0, 1, 3, 31, 32, 63};
+  if (rng.chance(50)) return static_cast<int>(rng.range(0, max_k));
+  int k;
+  do k = picks[rng.range(0, 5)]; while (k > max_k);
+  return k;
+}
+
+// One test case; `types` lists the operation kinds to draw t from.
+Tokens test_case(Rng& rng, int max_k, const std::vector<int>& types) {
+  int n = static_cast<int>(rng.range(1, 12));
+  int m = static_cast<int>(rng.range(0, 40));
+  int style = static_cast<int>(rng.range(0, 2));
+  Tokens tokens = {n, m, random_k(rng, max_k)};
+  for (int i = 0; i < n; ++i) tokens.push_back(random_value(rng, style));
+  for (int j = 0; j < m; ++j) {
+    long long t = types[static_cast<std::size_t>(rng.range(0, static_cast<long long>(types.size()) - 1))];
+    long long x = rng.range(1, n);
+    long long y = t == 1 ? random_value(rng, style) : rng.range(0, n);
+    if (t != 1 && rng.chance(60) && x < n) y = rng.range(x, n);
+    tokens.insert(tokens.end(), {t, x, y});
+  }
+  return tokens;
+}
+
+void print(const Tokens& tokens) {
+  std::string out;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    out += std::to_string(tokens[i]);
+    out += i % 3 == 2 ? '\n' : ' ';
+  }
+  if (!out.empty()) out.back() = '\n';
+  std::fputs(out.c_str(), stdout);
+}
+
+void small_cases(Rng& rng, const std::string& profile) {
+  bool one = profile == "single" || profile == "wide";
+  int cases = one ? 1 : static_cast<int>(rng.range(1, 3));
+  std::vector<int> types = {1, 2, 2, 3};
+  if (profile == "single") types = {1, 2, 2};
+  if (profile == "wide") types = {-1, 0, 1, 1, 2, 2, 3, 4};
+  Tokens file, last;
+  for (int c = 0; c < cases; ++c) {
+    last = test_case(rng, profile == "wide" ? 63 : 31, types);
+    if (c + 1 < cases || profile != "truncated") file.insert(file.end(), last.begin(), last.end());
+  }
+  if (profile == "truncated") {
+    // Usually past the header, so that the cut test case is read and solved.
+    long long keep = rng.chance(90) ? rng.range(3, static_cast<long long>(last.size()) - 1)
+                                    : rng.range(0, 2);
+    file.insert(file.end(), last.begin(), last.begin() + keep);
+  }
+  print(file);
+}
+
+void large_case(Rng& rng, bool direct) {
+  const int n = 262144;
+  const int m = direct ? 8192 : 262144;
+  Tokens tokens = {n, m, 31};
+  for (int i = 0; i < n; ++i) tokens.push_back(random_value(rng, 2));
+  for (int j = 0; j < m; ++j) {
+    if (direct) {
+      tokens.insert(tokens.end(), {2, 1, n});
+    } else if (rng.chance(25)) {
+      tokens.insert(tokens.end(), {1, rng.range(1, n), random_value(rng, 2)});
+    } else {
+      tokens.insert(tokens.end(), {2, rng.range(1, n / 8), rng.range(n - n / 8, n)});
+    }
+  }
+  print(tokens);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string profile = argc > 1 ? argv[1] : "";
+  Rng rng{argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1};
+  if (profile == "multi" || profile == "truncated" || profile == "single" || profile == "wide") {
+    small_cases(rng, profile);
+  } else if (profile == "max" || profile == "direct") {
+    large_case(rng, profile == "direct");
+  } else {
+    std::fputs("usage: nand_gen multi|truncated|single|wide|max|direct SEED\n", stderr);
+    return 2;
+  }
+  return 0;
+}
