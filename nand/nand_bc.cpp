@@ -35,8 +35,6 @@ struct LaneMap {
   std::uint32_t out0, out1;
 };
 
-constexpr LaneMap kIdentity{0, ~std::uint32_t{0}};
-
 std::uint32_t apply(LaneMap map, std::uint32_t v) { return (v & map.out1) | (~v & map.out0); }
 
 LaneMap leaf(int value) {
@@ -45,6 +43,18 @@ LaneMap leaf(int value) {
 
 LaneMap compose(LaneMap left, LaneMap right) {
   return {apply(right, left.out0), apply(right, left.out1)};
+}
+
+// c ? if_true : if_false, computed without a branch: the sides a walk down the tree takes are
+// as good as random, so a branch there would be mispredicted half the time.
+template <class T>
+T choose(bool c, T if_true, T if_false) {
+  T all = static_cast<T>(T{0} - static_cast<T>(c));
+  return (if_true & all) | (if_false & ~all);
+}
+
+LaneMap choose(bool c, LaneMap if_true, LaneMap if_false) {
+  return {choose(c, if_true.out0, if_false.out0), choose(c, if_true.out1, if_false.out1)};
 }
 
 // nand_b's tree: entry 1 covers positions 0..n-1; entry i over [lo, hi] splits at
@@ -65,29 +75,86 @@ void build(int i, int lo, int hi) {
   lane_tree[i] = compose(lane_tree[2 * i], lane_tree[2 * i + 1]);
 }
 
-void update(int i, int lo, int hi, int pos, int value) {
-  if (lo == hi) {
-    cur[lo] = value;
-    lane_tree[i] = leaf(value);
-    return;
+// Sets position pos to value and recomposes the entries above it. The way down picks its side
+// without a branch (the sides taken are as good as random) and loads each sibling as it passes,
+// so those loads overlap; the way up composes in registers. The path has at most 19 entries.
+void update(int pos, int value) {
+  int path[20];
+  LaneMap sibling[20];
+  bool went_right[20];
+  int depth = 0, i = 1, lo = 0, hi = n - 1;
+  while (lo != hi) {
+    int mid = (lo + hi) >> 1;
+    bool right = mid < pos;
+    path[depth] = i;
+    went_right[depth] = right;
+    i = 2 * i + right;
+    sibling[depth++] = lane_tree[i ^ 1];
+    lo = choose(right, mid + 1, lo);
+    hi = choose(right, hi, mid);
   }
-  int mid = (lo + hi) >> 1;
-  if (mid < pos) {
-    update(2 * i + 1, mid + 1, hi, pos, value);
-  } else {
-    update(2 * i, lo, mid, pos, value);
+  cur[lo] = value;
+  LaneMap below = lane_tree[i] = leaf(value);
+  while (depth > 0) {
+    --depth;
+    bool right = went_right[depth];
+    below = compose(choose(right, sibling[depth], below), choose(right, below, sibling[depth]));
+    lane_tree[path[depth]] = below;
   }
-  lane_tree[i] = compose(lane_tree[2 * i], lane_tree[2 * i + 1]);
 }
 
-// The lane map of positions ql..qr; the range is empty or lies inside [lo, hi].
-LaneMap query(int i, int lo, int hi, int ql, int qr) {
-  if (qr < ql) return kIdentity;
-  if (lo == ql && hi == qr) return lane_tree[i];
-  int mid = (lo + hi) >> 1;
-  LaneMap right = query(2 * i + 1, mid + 1, hi, ql > mid + 1 ? ql : mid + 1, qr);
-  LaneMap left = query(2 * i, lo, mid, ql, qr < mid ? qr : mid);
-  return compose(left, right);
+// The value that leaves positions ql..qr (0 <= ql <= qr < n) when v enters them.
+//
+// Applies to v, in order, the entries that splitting [ql, qr] at every mid on the way down would
+// return: the same result as applying their composition. They are found in one pass down each
+// boundary of the range, which picks its side without a branch and loads the entries as it
+// meets them; there are at most 2 * 19 of them.
+std::uint32_t query(int ql, int qr, std::uint32_t v) {
+  // Down to the entry where [ql, qr] is the whole entry or splits between the children.
+  int i = 1, lo = 0, hi = n - 1, mid = (lo + hi) >> 1;
+  bool whole = (lo == ql) & (hi == qr);
+  while (!whole && ((qr <= mid) | (mid < ql))) {
+    bool right = mid < ql;
+    i = 2 * i + right;
+    lo = choose(right, mid + 1, lo);
+    hi = choose(right, hi, mid);
+    mid = (lo + hi) >> 1;
+    whole = (lo == ql) & (hi == qr);
+  }
+  if (whole) return apply(lane_tree[i], v);
+
+  // [ql, mid] in the left child: the right siblings met on the way down to ql come after the
+  // part below them, so they are applied in reverse order of meeting.
+  LaneMap after_left[20];
+  int count = 0;
+  int j = 2 * i, jlo = lo, jhi = mid;
+  while (jlo != ql) {
+    int jmid = (jlo + jhi) >> 1;
+    bool left = ql <= jmid;
+    after_left[count] = lane_tree[2 * j + 1];
+    count += left;
+    j = 2 * j + !left;
+    jlo = choose(left, jlo, jmid + 1);
+    jhi = choose(left, jmid, jhi);
+  }
+  v = apply(lane_tree[j], v);
+  while (count > 0) v = apply(after_left[--count], v);
+
+  // [mid + 1, qr] in the right child: the left siblings met on the way down come first.
+  LaneMap before_right[20];
+  count = 0;
+  j = 2 * i + 1, jlo = mid + 1, jhi = hi;
+  while (jhi != qr) {
+    int jmid = (jlo + jhi) >> 1;
+    bool right = jmid < qr;
+    before_right[count] = lane_tree[2 * j];
+    count += right;
+    j = 2 * j + right;
+    jlo = choose(right, jmid + 1, jlo);
+    jhi = choose(right, jhi, jmid);
+  }
+  for (int c = 0; c < count; ++c) v = apply(before_right[c], v);
+  return apply(lane_tree[j], v);
 }
 
 // 2^k - 1, on 32 unsigned bits so that k = 31 is well defined.
@@ -104,11 +171,11 @@ std::vector<int> solve_tree() {
     int t = op_type[j], x = op_x[j], y = op_y[j];
     if (!in_range(x)) continue;
     if (t == 1) {
-      update(1, 0, n - 1, x - 1, y);
+      update(x - 1, y);
     } else if (t == 2 && y <= n) {
       // Positions x..y-1 are the elements x+1..y; y <= x leaves only a_x.
-      LaneMap map = y > x ? query(1, 0, n - 1, x, y - 1) : kIdentity;
-      answers.push_back(masked(apply(map, static_cast<std::uint32_t>(cur[x - 1]))));
+      std::uint32_t v = static_cast<std::uint32_t>(cur[x - 1]);
+      answers.push_back(masked(y > x ? query(x, y - 1, v) : v));
     }
   }
   return answers;
