@@ -55,26 +55,47 @@ struct FoldTree {
 
 FoldTree tree;
 
-void update(int i, int lo, int hi, int pos, int v) {
-  if (lo == hi) {
-    tree.nodes[i] = leaf(v);
-    return;
+// Leaf pos becomes the leaf of v, and every node above it is combined afresh: the nodes that a
+// walk down from the root to leaf pos passes, visited from the bottom. The node just combined
+// stays in registers; only its sibling is loaded.
+void update(int pos, int v) {
+  FoldNode below = tree.nodes[pos] = leaf(v);
+  for (int i = pos; i > 1; i /= 2) {
+    below = i & 1 ? combine(tree.nodes[i - 1], below) : combine(below, tree.nodes[i + 1]);
+    tree.nodes[i / 2] = below;
   }
-  int mid = (lo + hi) / 2;
-  if (mid < pos) {
-    update(2 * i + 1, mid + 1, hi, pos, v);
-  } else {
-    update(2 * i, lo, mid, pos, v);
-  }
-  tree.nodes[i] = combine(tree.nodes[2 * i], tree.nodes[2 * i + 1]);
 }
 
-// The combined node of the leaves of [lo, hi] that lie in [ql, qr].
-FoldNode query(int i, int lo, int hi, int ql, int qr) {
-  if ((hi < qr ? hi : qr) < (lo > ql ? lo : ql)) return kInitial;
-  if (ql <= lo && hi <= qr) return tree.nodes[i];
-  int mid = (lo + hi) / 2;
-  return combine(query(2 * i, lo, mid, ql, qr), query(2 * i + 1, mid + 1, hi, ql, qr));
+// c ? if_true : if_false without a branch: which side of a node a range boundary lies on is as
+// good as random, so a branch there would be mispredicted half the time.
+std::uint32_t choose(bool c, std::uint32_t if_true, std::uint32_t if_false) {
+  std::uint32_t all = 0u - static_cast<std::uint32_t>(c);
+  return (if_true & all) | (if_false & ~all);
+}
+
+// Applies node's lane map to v when take is set; passes v through otherwise.
+std::uint32_t apply_if(bool take, const FoldNode& node, std::uint32_t v) {
+  return (v & choose(take, node.out1, ~0u)) | (~v & choose(take, node.out0, 0u));
+}
+
+// The fold of leaves ql..qr (size <= ql <= qr < 2 * size, none of them empty): the fold of the
+// first, then the lane maps of the nodes that cover the rest, applied in order. Those nodes are
+// the ones the recursive split into halves would combine, met here from the bottom up: the left
+// boundary's in order, the right boundary's in reverse, kept until the end. At most 2 per level.
+std::int32_t query(int ql, int qr) {
+  std::uint32_t v = static_cast<std::uint32_t>(tree.nodes[ql].fold);
+  FoldNode from_right[32];
+  int count = 0;
+  for (int lo = ql + 1, hi = qr + 1; lo < hi; lo /= 2, hi /= 2) {
+    bool take_lo = lo & 1, take_hi = hi & 1;
+    v = apply_if(take_lo, tree.nodes[lo], v);
+    lo += take_lo;
+    hi -= take_hi;
+    from_right[count] = tree.nodes[hi - 1 + take_hi];
+    count += take_hi;
+  }
+  while (count > 0) v = apply_if(true, from_right[--count], v);
+  return static_cast<std::int32_t>(v);
 }
 
 }  // namespace
@@ -91,24 +112,22 @@ int main(int, char** argv) {
   tree.size = 1;
   while (n > tree.size) tree.size *= 2;
   tree.nodes.assign(2 * static_cast<std::size_t>(tree.size), kInitial);
-  int root_lo = tree.size, root_hi = 2 * tree.size - 1;
 
   for (int i = 1; i <= n; ++i) {
     int v;
     if (std::scanf("%d", &v) != 1) return 0;
-    update(1, root_lo, root_hi, tree.size + i - 1, v);
+    update(tree.size + i - 1, v);
   }
   for (int j = 0; j < m; ++j) {
     int t, x, y;
     if (std::scanf("%d%d%d", &t, &x, &y) != 3) return 0;
     if (x < 1 || x > n) continue;
     if (t == 1) {
-      update(1, root_lo, root_hi, tree.size + x - 1, y);
+      update(tree.size + x - 1, y);
     } else if (y <= n) {
-      // For y < x the range holds no leaf: the answer is a_x alone, read from its leaf.
-      FoldNode r = y < x ? tree.nodes[tree.size + x - 1]
-                         : query(1, root_lo, root_hi, tree.size + x - 1, tree.size + y - 1);
-      std::printf("%d\n", static_cast<int>(static_cast<std::uint32_t>(r.fold) & mask));
+      // For y < x the range holds no leaf: the answer is a_x alone, as for x = y.
+      std::int32_t fold = query(tree.size + x - 1, tree.size + (y < x ? x : y) - 1);
+      std::printf("%d\n", static_cast<int>(static_cast<std::uint32_t>(fold) & mask));
     }
   }
   return 0;
