@@ -317,6 +317,7 @@ bool time_run(const std::string& program, const std::string& task, const std::st
 
 // Each manifest line: task, generator, profile, floor, units, unit, program (tab-separated).
 // The floor runs right before each run of the program, so both see the same machine load.
+// Nanoseconds per unit are the medians' difference over the units.
 int command_bench(int argc, char** argv) {
   if (argc < 1) return usage();
   int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
@@ -344,6 +345,10 @@ int command_bench(int argc, char** argv) {
       if (!time_run(floor, task, input, floor_time) || !time_run(f[6], task, input, program_time))
         return 1;
     }
+    // The ratio is the median of each run's ratio to the floor run just before it, which keeps
+    // a drift of the machine's speed during the row out of it.
+    std::vector<double> ratios;
+    for (int r = 0; r < runs; ++r) ratios.push_back(program_time.seconds[r] / floor_time.seconds[r]);
     double t = median(program_time.seconds), t_floor = median(floor_time.seconds);
     std::string per_unit = "";
     if (units > 0) {
@@ -353,7 +358,7 @@ int command_bench(int argc, char** argv) {
     }
     std::printf("| %s | %s | %.1f | %.1f | %.2f | %.1f | %s |\n",
                 fs::path(f[6]).filename().c_str(), profile.c_str(), t * 1e3, t_floor * 1e3,
-                t / t_floor, static_cast<double>(program_time.max_rss_kib) / 1024,
+                median(ratios), static_cast<double>(program_time.max_rss_kib) / 1024,
                 per_unit.c_str());
     std::fflush(stdout);
   }

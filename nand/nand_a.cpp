@@ -5,8 +5,9 @@
 // asks for the fold of x..y, written to "nand.out" at once as fold AND (2^k - 1), the mask taken
 // from a 64-bit shift so that k >= 32 keeps all 32 bits (and bit 31 shows as a minus sign).
 //
-// The tree has a power-of-two number of leaves; every node carries the fold of its own elements
-// besides its lane map, so a query reads its answer from the combined node.
+// The tree has a power-of-two number of leaves, loaded by one point update per element; every
+// node carries the fold of its own elements besides its lane map, and a query's answer is the
+// fold of its first leaf carried through the lane maps of the nodes that cover the rest.
 //
 // Outside the data model: a query with x > y writes a_x AND mask, like the other nand programs;
 // n outside 1..2^24, m < 0 or k outside 0..63 writes nothing; an operation with x outside 1..n
@@ -94,7 +95,7 @@ std::int32_t query(int ql, int qr) {
     from_right[count] = tree.nodes[hi - 1 + take_hi];
     count += take_hi;
   }
-  while (count > 0) v = apply_if(true, from_right[--count], v);
+  while (count > 0) v = apply(from_right[--count], v);
   return static_cast<std::int32_t>(v);
 }
 
