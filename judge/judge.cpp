@@ -259,6 +259,10 @@ int command_stress(int argc, char** argv) {
   std::string task = argv[0];
   unsigned long first = std::stoul(argv[1]), last = std::stoul(argv[2]);
   if (const char* seeds = std::getenv("STRESS_SEEDS")) last = first + std::stoul(seeds) - 1;
+  if (last < first) {
+    std::printf("FAIL: no seeds to run (%lu..%lu)\n", first, last);
+    return 1;
+  }
   std::string generator = argv[3], profile = argv[4];
   std::vector<std::string> programs(argv + 5, argv + argc);
 
@@ -268,14 +272,17 @@ int command_stress(int argc, char** argv) {
       std::printf("FAIL generator %s %s %lu\n", generator.c_str(), profile.c_str(), seed);
       return 1;
     }
-    std::string reference;
+    Run reference;
     for (std::size_t j = 0; j < programs.size(); ++j) {
       Run run = run_judged(programs[j], task, &input, 60);
       std::string why = fault(run, 0);
-      if (why.empty() && j == 0) reference = run.output;
-      if (why.empty() && j > 0 && run.output != reference) {
+      if (why.empty() && j == 0) reference = run;
+      if (why.empty() && j > 0 && run.has_output != reference.has_output) {
+        why = std::string(run.has_output ? "wrote " : "wrote no ") + task + ".out, unlike " +
+              fs::path(programs[0]).filename().string();
+      } else if (why.empty() && j > 0 && run.output != reference.output) {
         why = "differs from " + fs::path(programs[0]).filename().string() + ", " +
-              first_difference(reference, run.output);
+              first_difference(reference.output, run.output);
       }
       if (!why.empty()) {
         std::printf("FAIL seed %lu (%s %s %lu): %s: %s\ninput:\n%s\n", seed, generator.c_str(),

@@ -1,7 +1,7 @@
 // nand_gen PROFILE SEED: prints a "nand.in", the same bytes for the same seed on any compiler.
 //
-//   multi      1..3 test cases, n <= 12, small or full-width values, t in {1, 2, 3}, k 0..31,
-//              queries with y < x among them
+//   multi      1..3 test cases, n mostly <= 12 and sometimes up to 5000, small or full-width
+//              values, t in {1, 2, 3}, k 0..31, queries with y < x among them
 //   truncated  as multi, but the file ends inside the last test case
 //   single     one test case, t in {1, 2}, k 0..31: the input all four nand programs share
 //   wide       one test case, t from -1 to 4, k 0..63, y < x: nand_a's reading of the file
@@ -52,8 +52,9 @@ int random_k(Rng& rng, int max_k) {
 
 // One test case; `types` lists the operation kinds to draw t from.
 Tokens test_case(Rng& rng, int max_k, const std::vector<int>& types) {
-  int n = static_cast<int>(rng.range(1, 12));
-  int m = static_cast<int>(rng.range(0, 40));
+  // Mostly small, so that the edges come up often; sometimes deep enough for long tree walks.
+  int n = static_cast<int>(rng.chance(70) ? rng.range(1, 12) : rng.range(13, rng.chance(50) ? 300 : 5000));
+  int m = static_cast<int>(rng.range(0, 60));
   int style = static_cast<int>(rng.range(0, 2));
   Tokens tokens = {n, m, random_k(rng, max_k)};
   for (int i = 0; i < n; ++i) tokens.push_back(random_value(rng, style));
