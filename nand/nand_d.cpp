@@ -51,6 +51,9 @@ static_assert(sizeof(BitNode) == 2, "four BitNodes make one Quad");
 
 constexpr Quad kLowBytes = 0x00FF00FF00FF00FF;
 
+// Where tree j's 16 bits start in word j / 4.
+int lane_shift(int j) { return 16 * (j % 4); }
+
 int groups;  // words of four trees in use: ceil(k / 4)
 
 Quad load(int i, int g) {
@@ -200,11 +203,11 @@ std::vector<int> solve_bits() {
     } else if (t == 2 && y <= n) {
       // Each tree's entering bit is its bit of a_x, the fold's starting value.
       Quad bits[8] = {};
-      for (int j = 0; j < k; ++j) bits[j / 4] |= Quad{bit(a[x - 1], j)} << 16 * (j % 4);
+      for (int j = 0; j < k; ++j) bits[j / 4] |= Quad{bit(a[x - 1], j)} << lane_shift(j);
       // Positions x..y-1 are the elements x+1..y; y <= x leaves only a_x.
       if (y > x) query(x, y - 1, bits);
       int result = 0;
-      for (int j = 0; j < k; ++j) result |= static_cast<int>(bits[j / 4] >> 16 * (j % 4) & 1) << j;
+      for (int j = 0; j < k; ++j) result |= static_cast<int>(bits[j / 4] >> lane_shift(j) & 1) << j;
       answers.push_back(result);
     }
   }
