@@ -77,17 +77,14 @@ void build(int i, int lo, int hi) {
 
 // Sets position pos to value and recomposes the entries above it. The way down picks its side
 // without a branch (the sides taken are as good as random) and loads each sibling as it passes,
-// so those loads overlap; the way up composes in registers. The path has at most 19 entries.
+// so those loads overlap; the way up, from child i to parent i / 2, composes in registers. The
+// path has at most 19 entries.
 void update(int pos, int value) {
-  int path[20];
   LaneMap sibling[20];
-  bool went_right[20];
   int depth = 0, i = 1, lo = 0, hi = n - 1;
   while (lo != hi) {
     int mid = (lo + hi) >> 1;
     bool right = mid < pos;
-    path[depth] = i;
-    went_right[depth] = right;
     i = 2 * i + right;
     sibling[depth++] = lane_tree[i ^ 1];
     lo = choose(right, mid + 1, lo);
@@ -95,11 +92,11 @@ void update(int pos, int value) {
   }
   cur[lo] = value;
   LaneMap below = lane_tree[i] = leaf(value);
-  while (depth > 0) {
-    --depth;
-    bool right = went_right[depth];
-    below = compose(choose(right, sibling[depth], below), choose(right, below, sibling[depth]));
-    lane_tree[path[depth]] = below;
+  for (; i > 1; i /= 2) {
+    bool right = i & 1;
+    LaneMap other = sibling[--depth];
+    below = compose(choose(right, other, below), choose(right, below, other));
+    lane_tree[i / 2] = below;
   }
 }
 

@@ -109,22 +109,20 @@ int choose(bool c, int if_true, int if_false) {
   return (if_true & all) | (if_false & ~all);
 }
 
-// Makes the leaf at pos afresh from `a` and recombines the entries above it: the way down is
-// recorded, at most 19 entries, and walked back up.
+// Makes the leaf at pos afresh from `a` and recombines the entries above it, from child i up to
+// parent i / 2.
 void update(int pos) {
-  int path[20];
-  int depth = 0, i = 1, lo = 0, hi = n - 1;
+  int i = 1, lo = 0, hi = n - 1;
   while (lo != hi) {
     int mid = (lo + hi) >> 1;
     bool right = mid < pos;
-    path[depth++] = i;
     i = 2 * i + right;
     __builtin_prefetch(bit_trees[i ^ 1]);
     lo = choose(right, mid + 1, lo);
     hi = choose(right, hi, mid);
   }
   make_leaf(i, a[lo]);
-  while (depth > 0) combine(path[--depth]);
+  for (i /= 2; i >= 1; i /= 2) combine(i);
 }
 
 // Passes each tree's entering bit through entry i of that tree.
