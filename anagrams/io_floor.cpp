@@ -1,0 +1,21 @@
+// The IO floor of the anagrams programs, for the benchmarks: reads "anagrams.in" with the same
+// calls (n, n values, m, m values, each with "%d", into zero-filled tables) and writes a "YES"
+// line and a position, and does nothing else. No solver of the same file can be faster.
+#include <cstdio>
+#include <vector>
+
+#include "main_stack.h"
+
+int main(int, char** argv) {
+  platform::ensure_main_stack(argv);
+  if (!std::freopen("anagrams.in", "r", stdin) || !std::freopen("anagrams.out", "w", stdout)) return 0;
+  int n = 0, m = 0;
+  if (std::scanf("%d", &n) != 1 || n < 0 || n > (1 << 24)) return 0;
+  std::vector<int> pattern(static_cast<std::size_t>(n));
+  for (int& v : pattern) std::scanf("%d", &v);
+  if (std::scanf("%d", &m) != 1 || m < 0 || m > (1 << 24)) return 0;
+  std::vector<int> text(static_cast<std::size_t>(m));
+  for (int& v : text) std::scanf("%d", &v);
+  std::printf("YES\n%d\n", m - n + 1 + (text.empty() ? 0 : text.back() & 1));
+  return 0;
+}
