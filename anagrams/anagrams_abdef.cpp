@@ -5,7 +5,8 @@
 // value that cannot be read leaves its entry 0. "anagrams.out" gets "YES" and the 1-based
 // position of the first matching window, or "NO". `pattern_count` and `window_count` count each
 // value in the pattern and in the window; `matched` follows every window step in O(1), and the
-// window matches when `matched` reaches `target`.
+// window matches when `matched` reaches `target`. The two counts of a value sit side by side in
+// one table entry, so that a window step touches one cache line for each value it moves.
 //
 // ANAGRAMS_TARGET picks how `target` is obtained, and with it what `matched` counts:
 //   0  anagrams_a, anagrams_b: the distinct pattern values, as the size of an ordered set;
@@ -38,15 +39,25 @@ constexpr TargetRule kRule = static_cast<TargetRule>(ANAGRAMS_TARGET);
 constexpr int kMaxValue = 100000;
 constexpr int kMaxLength = 1 << 24;
 
+struct ValueCounts {
+  int pattern_count;
+  int window_count;
+};
+
 // Indexed by value (or rank): kMaxValue + 1 entries, or one per distinct pattern value plus one.
-std::vector<int> pattern_count, window_count;
+std::vector<ValueCounts> counts;
 int matched = 0;
+
+// How many slide steps ahead the counts of the entering and leaving values are fetched: a step
+// takes a few nanoseconds, a table entry outside the nearer caches far longer.
+constexpr int kPrefetchSteps = 16;
 
 // Written without branches: whether an entering or leaving value is a pattern value, and whether
 // its count meets the pattern's, is as good as random on long texts.
 void window_add(int v) {
-  int& in_window = window_count[static_cast<std::size_t>(v)];
-  const int in_pattern = pattern_count[static_cast<std::size_t>(v)];
+  ValueCounts& entry = counts[static_cast<std::size_t>(v)];
+  int& in_window = entry.window_count;
+  const int in_pattern = entry.pattern_count;
   if constexpr (kRule == TargetRule::kPatternLength) {
     matched += in_window < in_pattern;
     ++in_window;
@@ -58,8 +69,9 @@ void window_add(int v) {
 }
 
 void window_remove(int v) {
-  int& in_window = window_count[static_cast<std::size_t>(v)];
-  const int in_pattern = pattern_count[static_cast<std::size_t>(v)];
+  ValueCounts& entry = counts[static_cast<std::size_t>(v)];
+  int& in_window = entry.window_count;
+  const int in_pattern = entry.pattern_count;
   if constexpr (kRule == TargetRule::kPatternLength) {
     --in_window;
     matched -= in_window < in_pattern;
@@ -70,6 +82,8 @@ void window_remove(int v) {
     matched += (in_window == in_pattern) & (in_pattern != 0);
   }
 }
+
+void prefetch_counts(int v) { __builtin_prefetch(&counts[static_cast<std::size_t>(v)]); }
 
 bool read_length(int& length) {
   return std::scanf("%d", &length) == 1 && length >= 0 && length <= kMaxLength;
@@ -119,7 +133,7 @@ int frequency_pass(const std::vector<int>& pattern) {
   std::set<int> values;
   int first_occurrences = 0;
   for (int v : pattern) {
-    int& count = pattern_count[static_cast<std::size_t>(v)];
+    int& count = counts[static_cast<std::size_t>(v)].pattern_count;
     ++count;
     if constexpr (kRule == TargetRule::kOrderedSet) values.insert(v);
     if constexpr (kRule == TargetRule::kFirstOccurrences) first_occurrences += count == 1;
@@ -160,8 +174,7 @@ int main(int, char** argv) {
 
   std::size_t table_size = kMaxValue + 1;
   if (!all_in_range(pattern) || !all_in_range(text)) table_size = replace_by_ranks(pattern, text);
-  window_count.assign(table_size, 0);
-  pattern_count.assign(table_size, 0);
+  counts.assign(table_size, ValueCounts{0, 0});
   matched = 0;
   const int target = frequency_pass(pattern);
 
@@ -172,6 +185,10 @@ int main(int, char** argv) {
   }
   // The window at 0-based k: text[n + k - 1] has just entered and text[k - 1] has just left.
   for (int k = 1; k <= m - n; ++k) {
+    if (k <= m - n - kPrefetchSteps) {
+      prefetch_counts(text[static_cast<std::size_t>(n + k - 1 + kPrefetchSteps)]);
+      prefetch_counts(text[static_cast<std::size_t>(k - 1 + kPrefetchSteps)]);
+    }
     window_add(text[static_cast<std::size_t>(n + k - 1)]);
     window_remove(text[static_cast<std::size_t>(k - 1)]);
     if (matched == target) {
