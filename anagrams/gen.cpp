@@ -6,10 +6,11 @@
 //            one with a single entry changed
 //   wide     as small, the values drawn from a few signed 32-bit values, most outside 0..100000
 //   cut      as small, but the file ends early, mostly inside the text
-//   late     n = 50000, m = 1000000, values uniform in 0..100000; the only match is the last
-//            window
-//   absent   as late, but the last window has one entry changed: no window matches
-//   sorting  n = 1000, m = 20000, values uniform in 0..100000, no window matches
+//   late     n = 50000, m = 1000000, values uniform in 0..100000; the last window is a
+//            shuffled copy of the pattern (seed 1: no earlier window matches)
+//   absent   as late, but the last window has one entry changed (seed 1: no window matches)
+//   sorting  n = 1000, m = 20000, values uniform in 0..100000 (seed 1: no window matches, so
+//            all 19001 windows are compared)
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
