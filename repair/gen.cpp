@@ -1,10 +1,10 @@
 // repair_gen PROFILE SEED: prints a "repair.in", the same bytes for the same seed on any compiler.
 //
 //   small         n mostly <= 8 (some <= 0, some up to 60), a few distinct values in 1..12 with
-//                 many repeats, P mostly the product of three list entries (else small, or <= 0),
-//                 S often their sum
-//   edge          as small, but values near the limits (46340, 100009, ...) and P up to
-//                 2147483647, often with a partner beyond the count table
+//                 many repeats; P mostly the product of three list entries or of three values
+//                 that the list may hold too few times (else small, or <= 0); S often their sum
+//   edge          as small, but values near the limits (46340, 100009, ...) among small ones, and
+//                 P up to 2147483647, often with a partner near or beyond the end of the table
 //   sorted        small or edge, with the list in ascending order
 //   wide          for repair_a: values up to 100031, S and P 64-bit, often a sum or product of
 //                 list entries shifted by multiples of 2^32, or at the ends of the 64-bit range
@@ -12,7 +12,7 @@
 //   divisors      n = 100010 divisors of P = 2095133040 = 2^4 3^4 5 7 11 13 17 19 (1600
 //                 divisors) built from 2, 3, 5 and 7 only: no triple has the factor 11, so every
 //                 distinct value is tried as the first value and fails
-//   divisors-sum  n = 100010: all 976 divisors of P = 2095133040 up to 100009, then random ones of
+//   divisors-sum  n = 100010: all 936 divisors of P = 2095133040 up to 100009, then random ones of
 //                 them, shuffled; S = 2, below every sum of three values
 #include <algorithm>
 #include <cstdint>
@@ -88,32 +88,47 @@ Test small_test(Rng& rng, bool edge) {
     if (!edge) {
       pool.push_back(rng.range(1, 12));
     } else {
-      pool.push_back(rng.chance(60) ? rng.pick(edges) : rng.range(1, 100009));
+      // Small values too, so that products of three list entries often fit in 32 bits.
+      int kind = static_cast<int>(rng.range(1, 10));
+      pool.push_back(kind <= 4 ? rng.range(1, 50) : kind <= 8 ? rng.pick(edges) : rng.range(1, 100009));
     }
   }
+  if (edge && rng.chance(30)) pool[0] = 100009;
   Test test{n, 0, 0, {}};
   for (long long i = 0; i < n; ++i) test.values.push_back(rng.pick(pool));
 
+  // The factors of P: three list entries at distinct positions, or three values of the pool
+  // drawn with repeats, which the list may hold too few times.
+  long long factor[3] = {rng.pick(pool), rng.pick(pool), rng.pick(pool)};
   std::size_t pos[3];
-  bool triple = three_positions(rng, test.values, pos);
-  long long product = 1, sum = 0;
-  if (triple) {
-    for (std::size_t p : pos) product *= test.values[p], sum += test.values[p];
+  if (rng.chance(55) && three_positions(rng, test.values, pos)) {
+    for (int t = 0; t < 3; ++t) factor[t] = test.values[pos[t]];
   }
+  const Values ends = {100008, 100009, 100009, 100010};
+  if (edge && rng.chance(30) && three_positions(rng, test.values, pos)) {
+    // Two small entries and a larger partner at the last counter of the table, or one just
+    // beyond it (then left out of the list).
+    factor[0] = rng.range(1, 60), factor[1] = rng.range(1, 60), factor[2] = rng.pick(ends);
+    for (int t = 0; t < 3; ++t) {
+      if (factor[t] <= 100009) test.values[pos[t]] = factor[t];
+    }
+  }
+  long long product = factor[0] * factor[1] * factor[2];
+  long long sum = factor[0] + factor[1] + factor[2];
   int style = static_cast<int>(rng.range(1, 100));
-  if (triple && style <= 55 && product <= kInt32Max) {
+  if (style <= 70 && product <= kInt32Max) {
     test.product = product;
-  } else if (edge && style <= 75) {
-    // Two list entries and a third factor near or beyond the end of the count table.
-    long long a = rng.pick(pool), b = rng.pick(pool), c = rng.range(99990, 100030);
+  } else if (edge && style <= 85) {
+    // Two pool values and a third factor near or beyond the end of the count table.
+    long long a = rng.pick(pool), b = rng.pick(pool);
+    long long c = rng.chance(50) ? rng.pick(ends) : rng.range(99990, 100030);
     test.product = a * b * c <= kInt32Max ? a * b * c : kInt32Max - rng.range(0, 2);
-  } else if (style <= 90) {
+  } else if (style <= 92) {
     test.product = edge ? rng.range(1, kInt32Max) : rng.range(1, 400);
   } else {
     test.product = rng.chance(50) ? 0 : -rng.range(1, edge ? kInt32Max + 1 : 400);
   }
-  bool own_sum = triple && rng.chance(50);
-  test.sum = own_sum ? sum : edge ? rng.range(-5, 300030) : rng.range(0, 40);
+  test.sum = rng.chance(60) ? sum : edge ? rng.range(-5, 300030) : rng.range(0, 40);
   return test;
 }
 
@@ -127,12 +142,13 @@ Test wide_test(Rng& rng) {
   for (int d = 0; d < distinct; ++d) pool.push_back(rng.chance(60) ? rng.pick(edges) : rng.range(1, 100031));
   Test test{n, 0, 0, {}};
   for (long long i = 0; i < n; ++i) test.values.push_back(rng.pick(pool));
+  long long factor[3] = {rng.pick(pool), rng.pick(pool), rng.pick(pool)};
   std::size_t pos[3];
-  long long product = rng.range(1, 1000), sum = rng.range(0, 1000);
-  if (three_positions(rng, test.values, pos)) {
-    product = 1, sum = 0;
-    for (std::size_t p : pos) product *= test.values[p], sum += test.values[p];
+  if (rng.chance(60) && three_positions(rng, test.values, pos)) {
+    for (int t = 0; t < 3; ++t) factor[t] = test.values[pos[t]];
   }
+  long long product = factor[0] * factor[1] * factor[2];
+  long long sum = factor[0] + factor[1] + factor[2];
   const long long shifts[] = {-2, -1, 0, 0, 0, 1, 2};
   long long two32 = 1LL << 32;
   test.sum = sum + shifts[rng.range(0, 6)] * two32;
