@@ -11,9 +11,10 @@
 // REPAIR_SUM=0 builds repair_b and repair_c, which read S and never use it. REPAIR_SUM=1 builds
 // repair_d, which accepts a pair only when v + k + m = S.
 //
-// Two shortcuts leave the answer as it is and bound the work (see `try_first_value` and the main
-// loop): a value that failed as the first value is not tried again, and k starts where the larger
-// partner q / k first has a counter.
+// Three shortcuts leave the answer as it is and bound the work (see `try_first_value` and the
+// main loop): a value that failed as the first value is not tried again, k starts where the
+// larger partner q / k first has a counter, and a k that has no counter is passed over before
+// any division.
 //
 // Outside the data model (n, S or P or a list value that cannot be read as a 32-bit integer, n
 // above 100010, a list value outside 1..100009) nothing is written.
