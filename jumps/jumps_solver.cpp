@@ -5,15 +5,16 @@
 // always gets the pair 7 7, without a search.
 //
 // Two searches always run: one scans x upward from a, one scans y upward from c, neither past
-// kScanLimit. For each scanned t the partners that fit are ceil(e / t) .. floor(f / t), clipped
-// to the partner's range; the first t with a partner wins, with its smallest partner. The pair of
+// kScanLimit. For each scanned t the partners that fit are ceil(e / t) .. floor(f / t) (for
+// e >= 1), clipped to the partner's range; the first t with a partner wins, with its smallest partner. The pair of
 // the x scan is written when it found one, else that of the y scan, always as x then y.
 //
 // Outside the data model: a scan starts at 1 when its range starts at or below 0 (no partner is
 // ever taken for a factor of 0 or below, and no division by 0 happens); the smallest partner is
 // computed as the exact value of (t + e - 1) / t, so an e near the top of the 64-bit range does
-// not overflow. A number that cannot be read leaves that bound and the ones after it at 0. With no
-// input file nothing is written.
+// not overflow. Reading stops at the first number that cannot be read: a bound that is no number
+// is 0, as are all bounds after it, and a number too wide for 64 bits reads as the nearest 64-bit
+// end. With no input file nothing is written.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -43,9 +44,10 @@ std::int64_t smallest_partner(std::int64_t t, std::int64_t prod_lo) {
 FactorPair find_factor_pair(std::int64_t lo, std::int64_t hi, std::int64_t other_lo,
                             std::int64_t other_hi, std::int64_t prod_lo, std::int64_t prod_hi) {
   if (lo > kScanLimit) return {0, 0};
-  const std::int32_t first = static_cast<std::int32_t>(std::max<std::int64_t>(lo, 1));
-  const std::int32_t limit = static_cast<std::int32_t>(std::min<std::int64_t>(hi, kScanLimit));
-  for (std::int32_t t = first; t <= limit; ++t) {
+  // The bounds stay 64-bit: a high end far below 0 must leave the range empty, not wrap.
+  const std::int64_t first = std::max<std::int64_t>(lo, 1);
+  const std::int64_t limit = std::min<std::int64_t>(hi, kScanLimit);
+  for (std::int32_t t = static_cast<std::int32_t>(first); t <= limit; ++t) {
     std::int64_t p_min = std::max(smallest_partner(t, prod_lo), other_lo);
     std::int64_t p_max = std::min(prod_hi / t, other_hi);
     if (p_min <= p_max) return {t, p_min};

@@ -13,8 +13,9 @@
 //
 // Outside the data model: derivations, doubled values and their sums are formed in 64 bits, so
 // every input of ten 32-bit numbers gets the true answer and nothing overflows (inside the data
-// model all of them fit in 32 bits anyway). Numbers that cannot be read are 0 (a number too wide
-// for 32 bits reads as the nearest 32-bit end). Without an input file no output file is created.
+// model all of them fit in 32 bits anyway). Reading stops at the first number that cannot be
+// read: one that is no number is 0, as are all numbers after it, and one too wide for 32 bits
+// reads as the nearest 32-bit end. Without an input file no output file is created.
 #include <cstdint>
 #include <fstream>
 
