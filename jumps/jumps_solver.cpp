@@ -6,8 +6,9 @@
 //
 // Two searches always run: one scans x upward from a, one scans y upward from c, neither past
 // kScanLimit. For each scanned t the partners that fit are ceil(e / t) .. floor(f / t) (for
-// e >= 1), clipped to the partner's range; the first t with a partner wins, with its smallest partner. The pair of
-// the x scan is written when it found one, else that of the y scan, always as x then y.
+// e >= 1), clipped to the partner's range; the first t with a partner wins, with its smallest
+// partner. The pair of the x scan is written when it found one, else that of the y scan, always
+// as x then y.
 //
 // Outside the data model: a scan starts at 1 when its range starts at or below 0 (no partner is
 // ever taken for a factor of 0 or below, and no division by 0 happens); the smallest partner is

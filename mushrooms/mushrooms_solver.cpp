@@ -24,6 +24,7 @@
 namespace {
 
 std::ifstream input_file("mushrooms.in");
+// Created only when there is an input to answer.
 std::ofstream output_file = input_file.is_open() ? std::ofstream("mushrooms.out") : std::ofstream();
 
 constexpr int kItems = 5;
