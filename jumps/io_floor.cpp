@@ -1,0 +1,16 @@
+// The IO floor of jumps_solver, for the benchmarks: reads the six numbers of "jumps.in" by
+// stream extraction and writes a two-line answer to "jumps.out", and does nothing else.
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+
+#include "main_stack.h"
+
+int main(int, char** argv) {
+  platform::ensure_main_stack(argv);
+  if (!std::freopen("jumps.in", "r", stdin) || !std::freopen("jumps.out", "w", stdout)) return 0;
+  std::int64_t v[6] = {};
+  for (std::int64_t& x : v) std::cin >> x;
+  std::cout << "YES\n" << (v[0] ^ v[4]) << ' ' << (v[2] ^ v[5]) << std::endl;
+  return 0;
+}
