@@ -76,7 +76,7 @@ void range_add(int ql, int qr, int delta) {
   qr = std::min(qr, 2 * tree.size - 1);
   if (ql > qr) return;
   // The nodes that cover [ql, qr] whole with a parent that does not, level by level.
-  for (int l = ql, r = qr + 1; l < r; l /= 2, r /= 2) {
+  for (int l = ql, r = qr + 1; l < r; l >>= 1, r >>= 1) {
     if (l & 1) {
       tree.val[l] += delta;
       if (l < tree.size) tree.lazy[l] += delta;
@@ -89,7 +89,7 @@ void range_add(int ql, int qr, int delta) {
     }
   }
   // Each of those nodes has a parent above ql or qr; those are recomputed from the bottom.
-  for (int l = ql / 2, r = qr / 2; l >= 1; l /= 2, r /= 2) {
+  for (int l = ql >> 1, r = qr >> 1; l >= 1; l >>= 1, r >>= 1) {
     recompute(l);
     if (r != l) recompute(r);
   }
@@ -105,11 +105,11 @@ int range_max(int ql, int qr) {
     if (l < r) {
       if (l & 1) left = std::max(left, tree.val[l++]);
       if (r & 1) right = std::max(right, tree.val[--r]);
-      l /= 2;
-      r /= 2;
+      l >>= 1;
+      r >>= 1;
     }
-    up_l /= 2;
-    up_r /= 2;
+    up_l >>= 1;
+    up_r >>= 1;
     left += tree.lazy[up_l];
     right += tree.lazy[up_r];
   }
@@ -191,6 +191,12 @@ int position_at(const PositionSet& positions, PositionSet::iterator at) {
   return at == positions.end() ? 2 * n : *at;
 }
 
+// The last entry is tested first: stepping from it to the end climbs the whole right spine,
+// and while the array is read every insert is a last entry.
+int position_after(const PositionSet& positions, PositionSet::iterator at) {
+  return at == std::prev(positions.end()) ? 2 * n : *std::next(at);
+}
+
 // Starts beyond the last window fall on spare leaves or past the root's range, which clips.
 void add_windows(Windows w, int delta) {
   if (w.lo > w.hi) return;
@@ -213,8 +219,19 @@ void assign(int p, int value) {
   // makes those inserts constant-time.
   PositionSet& to = occurrences(value);
   PositionSet::iterator at = where[p] = loading ? to.insert(to.end(), p) : to.insert(p).first;
-  add_windows(affected_windows(p, position_before(to, at), position_at(to, std::next(at))), +1);
+  add_windows(affected_windows(p, position_before(to, at), position_after(to, at)), +1);
   a[p] = value;
+}
+
+struct Operation {
+  int t, x, y;
+};
+
+bool read_operation(Operation& op) { return std::scanf("%d%d%d", &op.t, &op.x, &op.y) == 3; }
+
+// An assignment inside the data model; the others do nothing.
+bool is_assignment(const Operation& op) {
+  return op.t == 1 && 1 <= op.x && op.x <= n && 0 <= op.y && op.y <= kMaxValue;
 }
 
 }  // namespace
@@ -246,21 +263,32 @@ int main(int, char** argv) {
     return (s < windows ? 1 : kNoWindow) + change;
   });
 
+  // Each operation is read before the one ahead of it is carried out, so that the first entries
+  // an assignment reads are already on their way to the cache when its turn comes.
+  Operation op{}, next{};
+  if (q > 0 && !read_operation(op)) return 0;
   for (int j = 0; j < q; ++j) {
-    int t, x, y;
-    if (std::scanf("%d%d%d", &t, &x, &y) != 3) return 0;
-    if (t == 1) {
-      if (1 <= x && x <= n && 0 <= y && y <= kMaxValue) assign(x - 1, y);
-      continue;
+    bool more = j + 1 < q && read_operation(next);
+    if (more && is_assignment(next)) {
+      __builtin_prefetch(&a[next.x - 1]);
+      __builtin_prefetch(&where[static_cast<std::size_t>(next.x - 1)]);
+      __builtin_prefetch(&set_of[next.y]);
+      __builtin_prefetch(&tree.val[tree.size + next.x - 1]);
     }
-    // Window starts x - 1 .. y - k, taken in 64 bits since x and y are as read.
-    long long first = std::max(static_cast<long long>(x) - 1, 0LL);
-    long long last = std::min(static_cast<long long>(y) - k, static_cast<long long>(windows) - 1);
-    int answer = kNoWindow;
-    if (first <= last) {
-      answer = range_max(tree.size + static_cast<int>(first), tree.size + static_cast<int>(last));
+    if (op.t == 1) {
+      if (is_assignment(op)) assign(op.x - 1, op.y);
+    } else {
+      // Window starts x - 1 .. y - k, taken in 64 bits since x and y are as read.
+      long long first = std::max(static_cast<long long>(op.x) - 1, 0LL);
+      long long last = std::min(static_cast<long long>(op.y) - k, static_cast<long long>(windows) - 1);
+      int answer = kNoWindow;
+      if (first <= last) {
+        answer = range_max(tree.size + static_cast<int>(first), tree.size + static_cast<int>(last));
+      }
+      std::printf("%d\n", answer);
     }
-    std::printf("%d\n", answer);
+    if (!more) return 0;
+    op = next;
   }
   return 0;
 }
