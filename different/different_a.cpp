@@ -7,10 +7,17 @@
 // count among the windows that lie wholly inside x..y, or -1000000000 when none does.
 //
 // Window s (0-based start, 0 <= s <= n - k) is leaf size + s of MaxAddTree, which keeps every
-// window's distinct count under lazy range addition and answers range maxima. occurrences[v]
+// window's distinct count under lazy range addition and answers range maxima. occurrences(v)
 // keeps the positions holding v in order; an assignment finds from a position's neighbours in
 // its old and new value's sets exactly the windows whose count it changes. The array starts all
-// 0, and the values read are applied to it as assignments.
+// 0 with every position in occurrences(0), and the values read are applied to it as
+// assignments.
+//
+// Choices made for speed, none of them visible in the output: the tree is walked from its
+// boundary leaves up, without pushes; while the array is read, the count changes are gathered
+// in a difference array and the tree is built from them afterwards; the sets are built on first
+// use, take their nodes from a static pool and are never destroyed; the operation after the
+// current one is read ahead so that its first entries can be prefetched.
 //
 // Outside the data model: n outside 0..2^20, q < 0 or k outside 1..n + 1 writes nothing; an
 // assignment to a position outside 1..n or of a value outside 0..1,000,000 does nothing; a query

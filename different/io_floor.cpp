@@ -20,11 +20,7 @@ int main(int, char** argv) {
   for (int j = 0; j < q; ++j) {
     int t, x, y;
     if (std::scanf("%d%d%d", &t, &x, &y) != 3) return 0;
-    if (t == 1) {
-      values[static_cast<std::size_t>(x - 1)] = y;
-    } else {
-      std::printf("%d\n", x ^ y ^ k);
-    }
+    if (t != 1) std::printf("%d\n", x ^ y ^ k);
   }
   return 0;
 }
