@@ -1,0 +1,153 @@
+// different_gen PROFILE SEED: prints a "different.in", the same bytes for the same seed on any
+// compiler. Every input lies in the data model: positions in 1..n, k in 1..n + 1.
+//
+//   small         n mostly <= 12 (up to 60), values from small ranges within 0..1,000,000
+//                 (many repeats, 0 and 1,000,000 among them), every operation kind: t = 1
+//                 assignments (often of the value already held), t = 2 and other t queries,
+//                 ranges shorter than k and with y < x among them
+//   large         as small, with n from 100 to 3000 and up to 300 operations
+//   wide          as small, with any 32-bit values (negative, extreme, small ranges of them)
+//   small-values  n = q = 200000, k = 1000, values 0..99: half assignments, half queries from
+//                 the first eighth of the array to the last eighth
+//   full-values   as small-values, with values 0..1,000,000
+//   direct        n = 200000, k = 1000, values 0..999: 64 queries over the whole array
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// splitmix64: fixed arithmetic, so the stream does not depend on the standard library.
+struct Rng {
+  std::uint64_t state;
+  std::uint64_t next() {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+    return z ^ (z >> 31);
+  }
+  // Uniform enough in [lo, hi] for tests; hi - lo < 2^32.
+  long long range(long long lo, long long hi) {
+    return lo + static_cast<long long>(next() % static_cast<std::uint64_t>(hi - lo + 1));
+  }
+  bool chance(int percent) { return range(1, 100) <= percent; }
+};
+
+using Tokens = std::vector<long long>;
+
+constexpr long long kMaxValue = 1000000;
+
+// Value styles: 0-3 lie in 0..1,000,000, 4-6 anywhere in 32 bits.
+long long random_value(Rng& rng, int style) {
+  switch (style) {
+    case 0: return rng.range(0, 1);
+    case 1: return rng.range(0, 4);
+    case 2: {
+      const long long edges[] = {0, 1, kMaxValue - 1, kMaxValue};
+      return edges[rng.range(0, 3)];
+    }
+    case 3: return rng.range(0, kMaxValue);
+    case 4: return rng.range(-3, 3);
+    case 5: {
+      const long long edges[] = {INT32_MIN, INT32_MIN + 1, -1, 0, INT32_MAX - 1, INT32_MAX};
+      return edges[rng.range(0, 5)];
+    }
+    default: return static_cast<std::int32_t>(static_cast<std::uint32_t>(rng.next()));
+  }
+}
+
+// k is sometimes at an edge (1, n, n + 1) and mostly short enough for many windows.
+long long random_k(Rng& rng, long long n) {
+  switch (rng.range(0, 7)) {
+    case 0: return 1;
+    case 1: return n;
+    case 2: return n + 1;
+    case 3: return rng.range(1, n + 1);
+    default: return rng.range(1, (n + 1) / 2);
+  }
+}
+
+Tokens small_case(Rng& rng, bool large, bool wide) {
+  long long n = large ? rng.range(100, 3000) : rng.chance(70) ? rng.range(1, 12) : rng.range(13, 60);
+  long long max_q = large ? 300 : 40;
+  long long q = rng.chance(5) ? 0 : rng.range(1, max_q);
+  long long k = random_k(rng, n);
+  int style = static_cast<int>(wide ? rng.range(4, 6) : rng.range(0, 3));
+  Tokens tokens = {n, q, k};
+  for (long long i = 0; i < n; ++i) tokens.push_back(random_value(rng, style));
+  for (long long j = 0; j < q; ++j) {
+    long long x = rng.range(1, n);
+    if (rng.chance(35)) {
+      // Often the value the position holds already, or one that was held somewhere.
+      long long y = rng.chance(25) ? tokens[static_cast<std::size_t>(2 + x)]
+                                   : random_value(rng, style);
+      tokens.insert(tokens.end(), {1, x, y});
+      continue;
+    }
+    const long long other_t[] = {2, 2, 2, 0, 3, -1};
+    long long t = other_t[rng.range(0, 5)];
+    long long y = rng.chance(85) ? rng.range(x, n) : rng.range(1, n);
+    if (k <= n && rng.chance(70)) {
+      // A range that holds a window: exactly one (and then sometimes one position short of
+      // it), or several.
+      x = rng.range(1, n - k + 1);
+      y = rng.chance(30) ? x + k - 1 - rng.range(0, 1) : rng.range(x + k - 1, n);
+    }
+    tokens.insert(tokens.end(), {t, x, y});
+  }
+  return tokens;
+}
+
+Tokens bench_case(Rng& rng, const std::string& profile) {
+  const long long n = 200000;
+  const long long k = 1000;
+  bool direct = profile == "direct";
+  long long top = profile == "small-values" ? 99 : direct ? 999 : kMaxValue;
+  long long q = direct ? 64 : 200000;
+  Tokens tokens = {n, q, k};
+  for (long long i = 0; i < n; ++i) tokens.push_back(rng.range(0, top));
+  for (long long j = 0; j < q; ++j) {
+    if (direct) {
+      tokens.insert(tokens.end(), {2, 1, n});
+    } else if (rng.chance(50)) {
+      tokens.insert(tokens.end(), {1, rng.range(1, n), rng.range(0, top)});
+    } else {
+      tokens.insert(tokens.end(), {2, rng.range(1, n / 8), rng.range(n - n / 8, n)});
+    }
+  }
+  return tokens;
+}
+
+// The header on its own line, then the values on one line, then one operation per line.
+void print(const Tokens& tokens) {
+  std::string out;
+  std::size_t n = static_cast<std::size_t>(tokens[0]);
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    out += std::to_string(tokens[i]);
+    bool line_end = i == 2 || i == 2 + n || (i > 2 + n && (i - 2 - n) % 3 == 0);
+    out += line_end ? '\n' : ' ';
+  }
+  out.back() = '\n';
+  std::fputs(out.c_str(), stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string profile = argc > 1 ? argv[1] : "";
+  Rng rng{argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1};
+  if (profile == "small" || profile == "wide") {
+    print(small_case(rng, false, profile == "wide"));
+  } else if (profile == "large") {
+    print(small_case(rng, true, false));
+  } else if (profile == "small-values" || profile == "full-values" || profile == "direct") {
+    print(bench_case(rng, profile));
+  } else {
+    std::fputs("usage: different_gen small|large|wide|small-values|full-values|direct SEED\n",
+               stderr);
+    return 2;
+  }
+  return 0;
+}
