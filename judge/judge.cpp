@@ -65,12 +65,6 @@ std::string read_file(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool write_file(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
-}
-
 fs::path make_temp_dir() {
   std::string pattern = (fs::temp_directory_path() / "judge.XXXXXX").string();
   if (!mkdtemp(pattern.data())) {
@@ -122,14 +116,16 @@ Process spawn(const std::vector<std::string>& args, const fs::path& dir, const f
 }
 
 // Runs `program` for `task` in a fresh directory; `input` null means no input file at all.
-Run run_judged(const std::string& program, const std::string& task, const std::string* input,
+// The input is copied file to file: the judge holds none of it in memory when it forks, so the
+// child's peak memory, which counts the pages it shares with the judge until exec, stays its own.
+Run run_judged(const std::string& program, const std::string& task, const fs::path* input,
                unsigned timeout) {
   fs::path root = make_temp_dir();
   fs::path work = root / "work";
   fs::create_directory(work);
   std::string in_name = task + ".in";
   std::string out_name = task + ".out";
-  if (input) write_file(work / in_name, *input);
+  if (input) fs::copy_file(*input, work / in_name);
 
   Run run;
   run.process = spawn({fs::absolute(program).string()}, work, root / "stdout", root / "stderr",
@@ -220,8 +216,7 @@ int command_run(int argc, char** argv) {
   }
   if (argc - i != (no_input ? 2 : 3)) return usage();
   std::string program = argv[i], task = argv[i + 1];
-  std::string input;
-  if (!no_input) input = read_file(argv[i + 2]);
+  fs::path input = no_input ? fs::path() : fs::path(argv[i + 2]);
 
   Run run = run_judged(program, task, no_input ? nullptr : &input, timeout);
   std::string why = fault(run, max_rss_kib);
@@ -242,17 +237,28 @@ int command_run(int argc, char** argv) {
   return 0;
 }
 
-// Runs the generator for one seed; returns false when it fails.
-bool generate(const std::string& generator, const std::string& profile, unsigned long seed,
-              std::string& input) {
-  fs::path root = make_temp_dir();
-  Process p = spawn({fs::absolute(generator).string(), profile, std::to_string(seed)}, root,
-                    root / "input", root / "stderr", 600);
-  input = read_file(root / "input");
-  std::error_code ec;
-  fs::remove_all(root, ec);
-  return p.started && !p.timed_out && WIFEXITED(p.status) && WEXITSTATUS(p.status) == 0;
+// Runs the generator for one seed in `dir`, writing the input to dir/input, which it returns;
+// an empty path when the generator fails.
+fs::path generate(const std::string& generator, const std::string& profile, unsigned long seed,
+                  const fs::path& dir) {
+  fs::path input = dir / "input";
+  Process p = spawn({fs::absolute(generator).string(), profile, std::to_string(seed)}, dir, input,
+                    dir / "stderr", 600);
+  bool ok = p.started && !p.timed_out && WIFEXITED(p.status) && WEXITSTATUS(p.status) == 0;
+  return ok ? input : fs::path();
 }
+
+// A temporary directory that is removed with its contents when the object goes.
+struct TempDir {
+  fs::path path = make_temp_dir();
+  TempDir() = default;
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
 
 int command_stress(int argc, char** argv) {
   if (argc < 6) return usage();
@@ -266,9 +272,10 @@ int command_stress(int argc, char** argv) {
   std::string generator = argv[3], profile = argv[4];
   std::vector<std::string> programs(argv + 5, argv + argc);
 
+  TempDir scratch;
   for (unsigned long seed = first; seed <= last; ++seed) {
-    std::string input;
-    if (!generate(generator, profile, seed, input)) {
+    fs::path input = generate(generator, profile, seed, scratch.path);
+    if (input.empty()) {
       std::printf("FAIL generator %s %s %lu\n", generator.c_str(), profile.c_str(), seed);
       return 1;
     }
@@ -287,7 +294,7 @@ int command_stress(int argc, char** argv) {
       if (!why.empty()) {
         std::printf("FAIL seed %lu (%s %s %lu): %s: %s\ninput:\n%s\n", seed, generator.c_str(),
                     profile.c_str(), seed, fs::path(programs[j]).filename().c_str(), why.c_str(),
-                    input.c_str());
+                    read_file(input).c_str());
         return 1;
       }
     }
@@ -309,7 +316,7 @@ struct Timing {
 };
 
 // Times one run; returns false (after saying why) when the run is not clean.
-bool time_run(const std::string& program, const std::string& task, const std::string& input,
+bool time_run(const std::string& program, const std::string& task, const fs::path& input,
               Timing& timing) {
   Run run = run_judged(program, task, &input, 0);
   std::string why = fault(run, 0);
@@ -331,7 +338,9 @@ int command_bench(int argc, char** argv) {
   std::ifstream manifest(argv[0]);
   std::printf("| program | input | median ms | IO floor ms | ratio | peak MiB | ns per unit |\n");
   std::printf("|---|---|---:|---:|---:|---:|---:|\n");
-  std::string line, cached_key, input;
+  TempDir scratch;
+  std::string line, cached_key;
+  fs::path input;
   while (std::getline(manifest, line)) {
     std::vector<std::string> f;
     std::istringstream fields(line);
@@ -341,7 +350,8 @@ int command_bench(int argc, char** argv) {
     double units = std::stod(f[4]);
     std::string key = generator + " " + profile;
     if (key != cached_key) {
-      if (!generate(generator, profile, 1, input)) {
+      input = generate(generator, profile, 1, scratch.path);
+      if (input.empty()) {
         std::printf("FAIL generator %s\n", key.c_str());
         return 1;
       }
