@@ -1,0 +1,284 @@
+// tree_solver: the largest score over all pairs of distinct vertices of a tree, where a pair
+// scores the number of edges between them times the smaller of their two values.
+//
+// Reads "tree.in" with "%d" scans: n, the values of vertices 1..n, then n - 1 edges "a b".
+// Writes `best` to "tree.out" as one line, 0 when no pair scores above 0.
+//
+// Centroid decomposition, starting from the component of vertex 0 whatever n is: `process`
+// searches the component, walks to its centroid (to the first neighbour holding at least half
+// of the component, again and again), searches again from the centroid, sorts the component by
+// value from largest to smallest and sweeps it once, keeping the deepest vertex seen (depth h,
+// branch g) and the deepest one of any other branch (depth f); each vertex then meets the
+// deepest earlier vertex of another branch, and its own value is the smaller of the two. The
+// centroid is removed and each neighbouring component processed in turn. The searches recurse
+// as deep as the tree is tall, on the 256 MiB stack of platform/main_stack.h.
+//
+// Representation (the results are the same as with a neighbour list per vertex and a
+// comparison sort at every centroid):
+// - The neighbours of all vertices sit in one flat array, each vertex's in the order the
+//   edges were read.
+// - `value` is ranked once, largest first; a search appends each vertex to `visit_list` as one
+//   64-bit word holding its rank, depth and branch, so the sort at a centroid is a two-pass
+//   radix sort on the 17-bit rank and the sweep reads nothing else but the values by rank.
+// - `last_search` holds, per vertex, the number of the latest search that reached it, or
+//   kRemoved once the vertex has been a centroid, so that one test skips removed vertices and
+//   those the search reached already.
+//
+// Outside the data model: n < 0 or n > 131072 writes nothing; an edge with an end outside 1..n
+// is ignored; a search never enters a vertex it already reached, and the walk to the centroid
+// moves only to smaller subtrees, so edges that do not form a tree give some answer and end;
+// a value or an edge the file does not hold reads as 0 (and an edge of 0 is ignored).
+#include <cstdint>
+#include <cstdio>
+
+#include "main_stack.h"
+
+namespace {
+
+constexpr int kMaxN = 131072;
+constexpr int kRemoved = 2147483647;
+
+int n;
+int input_value[kMaxN];
+int edge_a[kMaxN], edge_b[kMaxN];  // the edges as read, 0-based, later renumbered
+int edge_count;
+
+// The vertices of vertex 0's component, numbered 0.. in the order a search from vertex 0
+// first reaches them; number[v] is 1 + the new number of input vertex v, 0 when unreached.
+int number[kMaxN];
+int numbered;
+int value[kMaxN];  // by new number
+
+// The neighbours of v are neighbours[first_neighbour[v] .. first_neighbour[v + 1] - 1].
+int first_neighbour[kMaxN + 2];
+int neighbours[2 * kMaxN];
+
+int subtree_size[kMaxN];
+int last_search[kMaxN];
+int search_number;
+
+// Ranks: rank_of[v] is v's place in the order of falling value; value_by_rank undoes it.
+int rank_of[kMaxN];
+int value_by_rank[kMaxN];
+
+// A visit_list entry: rank in bits 36..52, depth in bits 18..35, branch + 1 in bits 0..17
+// (depths stay below 2^17 and branches are vertex numbers or -1), so that the words compare as
+// their ranks do.
+using Visit = std::uint64_t;
+constexpr int kRankShift = 36, kDepthShift = 18;
+constexpr Visit kFieldMask = (Visit{1} << 18) - 1;
+
+Visit visit_list[kMaxN];
+Visit sort_buffer[kMaxN];
+int visit_count;
+
+long long best;
+
+Visit make_visit(int v, int depth, int branch) {
+  return static_cast<Visit>(rank_of[v]) << kRankShift | static_cast<Visit>(depth) << kDepthShift |
+         static_cast<Visit>(branch + 1);
+}
+
+// search(v) enters v at depth search_depth below the root, in the root's branch search_branch.
+// The two live in program-wide variables and the parent is skipped as a vertex reached already,
+// so that a frame holds little more than v and its place in its list: down a path the frames
+// are 131072 deep, and small frames keep that stack close to the cache. The search that only
+// sizes a component leaves visit_list alone: the search from the centroid overwrites it first.
+int search_depth, search_branch;
+
+template <bool kRecordVisits>
+void search(int v) {
+  subtree_size[v] = 1;
+  last_search[v] = search_number;
+  if (kRecordVisits) {
+    visit_list[visit_count++] = make_visit(v, search_depth, search_branch);
+    ++search_depth;
+  }
+  for (int i = first_neighbour[v]; i < first_neighbour[v + 1]; ++i) {
+    int e = neighbours[i];
+    // In a tree the only neighbour reached already is the parent.
+    if (last_search[e] >= search_number) continue;
+    if (kRecordVisits && search_depth == 1) search_branch = e;
+    search<kRecordVisits>(e);
+    subtree_size[v] += subtree_size[e];
+  }
+  if (kRecordVisits) --search_depth;
+}
+
+template <bool kRecordVisits>
+void search_from(int root) {
+  ++search_number;
+  visit_count = 0;
+  search_depth = 0;
+  search_branch = -1;
+  search<kRecordVisits>(root);
+}
+
+// LSD radix sort of visit_list[0..count) by rank: 9 bits, then 8. Short lists go by insertion.
+void sort_by_rank(int count) {
+  if (count <= 32) {
+    for (int i = 1; i < count; ++i) {
+      Visit x = visit_list[i];
+      int j = i;
+      for (; j > 0 && visit_list[j - 1] > x; --j) visit_list[j] = visit_list[j - 1];
+      visit_list[j] = x;
+    }
+    return;
+  }
+  int low[513] = {}, high[257] = {};
+  for (int i = 0; i < count; ++i) {
+    ++low[(visit_list[i] >> kRankShift & 511) + 1];
+    ++high[(visit_list[i] >> (kRankShift + 9) & 255) + 1];
+  }
+  for (int d = 0; d < 512; ++d) low[d + 1] += low[d];
+  for (int d = 0; d < 256; ++d) high[d + 1] += high[d];
+  for (int i = 0; i < count; ++i) sort_buffer[low[visit_list[i] >> kRankShift & 511]++] = visit_list[i];
+  for (int i = 0; i < count; ++i) {
+    visit_list[high[sort_buffer[i] >> (kRankShift + 9) & 255]++] = sort_buffer[i];
+  }
+}
+
+// Written with selects rather than branches: the values come in falling order, but the depths
+// and branches they carry are as good as random.
+void sweep(int count) {
+  int h = -1, g = -1, f = -1;
+  for (int i = 0; i < count; ++i) {
+    Visit visit = visit_list[i];
+    int value_m = value_by_rank[visit >> kRankShift];
+    int dm = static_cast<int>(visit >> kDepthShift & kFieldMask);
+    int bm = static_cast<int>(visit & kFieldMask) - 1;
+    int r = bm == g ? f : h;
+    long long candidate = static_cast<long long>(r + dm) * value_m;
+    best = r != -1 && candidate > best ? candidate : best;
+    bool deeper = dm > h, other_branch = bm != g;
+    f = deeper ? (other_branch ? h : f) : (other_branch && dm > f ? dm : f);
+    g = deeper && other_branch ? bm : g;
+    h = deeper ? dm : h;
+  }
+}
+
+void process(int v) {
+  search_from<false>(v);
+  int size = subtree_size[v];
+  int current = v, previous = v;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (int i = first_neighbour[current]; i < first_neighbour[current + 1]; ++i) {
+      int e = neighbours[i];
+      // Inside a tree every e other than previous is a child of current, so the last test
+      // always holds there; it keeps the walk finite on edges that are not a tree.
+      if (e != previous && last_search[e] == search_number && 2 * subtree_size[e] >= size &&
+          subtree_size[e] < subtree_size[current]) {
+        previous = current;
+        current = e;
+        moved = true;
+        break;
+      }
+    }
+  }
+  int centroid = current;
+  search_from<true>(centroid);
+  sort_by_rank(visit_count);
+  sweep(visit_count);
+  last_search[centroid] = kRemoved;
+  for (int i = first_neighbour[centroid]; i < first_neighbour[centroid + 1]; ++i) {
+    int e = neighbours[i];
+    if (last_search[e] != kRemoved) process(e);
+  }
+}
+
+// Ranks the values largest first: LSD radix sort of (key, vertex) words, 11 bits a pass, the
+// key ordering the signed values from largest to smallest.
+void rank_values(int count) {
+  for (int v = 0; v < count; ++v) {
+    std::uint32_t key = ~(static_cast<std::uint32_t>(value[v]) ^ 0x80000000u);
+    visit_list[v] = static_cast<Visit>(key) << 32 | static_cast<Visit>(v);
+  }
+  Visit* from = visit_list;
+  Visit* to = sort_buffer;
+  for (int shift = 32; shift < 64; shift += 11) {
+    int start[2049] = {};
+    for (int i = 0; i < count; ++i) ++start[(from[i] >> shift & 2047) + 1];
+    for (int d = 0; d < 2048; ++d) start[d + 1] += start[d];
+    for (int i = 0; i < count; ++i) to[start[from[i] >> shift & 2047]++] = from[i];
+    Visit* swap = from;
+    from = to;
+    to = swap;
+  }
+  for (int r = 0; r < count; ++r) {
+    int v = static_cast<int>(from[r] & 0xffffffffu);
+    rank_of[v] = r;
+    value_by_rank[r] = value[v];
+  }
+}
+
+void read_input() {
+  for (int v = 0; v < n; ++v) std::scanf("%d", &input_value[v]);
+  for (int i = 0; i + 1 < n; ++i) {
+    int a = 0, b = 0;
+    std::scanf("%d%d", &a, &b);
+    if (a < 1 || a > n || b < 1 || b > n) continue;
+    edge_a[edge_count] = a - 1;
+    edge_b[edge_count] = b - 1;
+    ++edge_count;
+  }
+}
+
+// Lays the neighbour lists out flat, each in the order its edges were read; edges with an end
+// below 0 are left out.
+void build_neighbours() {
+  for (int& start : first_neighbour) start = 0;
+  // Counted two places up and summed, first_neighbour[v + 1] is where v's list starts; it
+  // then serves as v's fill cursor and ends where v + 1's list starts.
+  for (int i = 0; i < edge_count; ++i) {
+    if (edge_a[i] < 0 || edge_b[i] < 0) continue;
+    ++first_neighbour[edge_a[i] + 2];
+    ++first_neighbour[edge_b[i] + 2];
+  }
+  for (int v = 0; v <= kMaxN; ++v) first_neighbour[v + 1] += first_neighbour[v];
+  for (int i = 0; i < edge_count; ++i) {
+    if (edge_a[i] < 0 || edge_b[i] < 0) continue;
+    neighbours[first_neighbour[edge_a[i] + 1]++] = edge_b[i];
+    neighbours[first_neighbour[edge_b[i] + 1]++] = edge_a[i];
+  }
+}
+
+void number_from(int v) {
+  number[v] = ++numbered;
+  for (int i = first_neighbour[v]; i < first_neighbour[v + 1]; ++i) {
+    if (number[neighbours[i]] == 0) number_from(neighbours[i]);
+  }
+}
+
+// Renumbers vertex 0's component in the order the search from vertex 0 reaches it, so that
+// the searches, which take the same paths, walk the tables mostly forwards. The neighbour
+// lists keep their order and vertex 0 stays 0, so every search, walk and sweep meets the same
+// vertices in the same order as before, and the answer is the same. Returns the vertex count.
+int renumber(int count) {
+  build_neighbours();
+  number_from(0);
+  for (int v = 0; v < count; ++v) {
+    if (number[v] != 0) value[number[v] - 1] = input_value[v];
+  }
+  for (int i = 0; i < edge_count; ++i) {
+    edge_a[i] = number[edge_a[i]] - 1;
+    edge_b[i] = number[edge_b[i]] - 1;
+  }
+  build_neighbours();
+  return numbered;
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+  platform::ensure_main_stack(argv);
+  // Without an input file there is nothing to answer, and no output file is written.
+  if (!std::freopen("tree.in", "r", stdin) || !std::freopen("tree.out", "w", stdout)) return 0;
+  std::scanf("%d", &n);
+  if (n < 0 || n > kMaxN) return 0;
+  read_input();
+  rank_values(renumber(n > 0 ? n : 1));
+  process(0);
+  std::printf("%lld\n", best);
+  return 0;
+}
