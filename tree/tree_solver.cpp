@@ -82,39 +82,41 @@ Visit make_visit(int v, int depth, int branch) {
 // search(v) enters v at depth search_depth below the root, in the root's branch search_branch.
 // The two live in program-wide variables and the parent is skipped as a vertex reached already,
 // so that a frame holds little more than v and its place in its list: down a path the frames
-// are 131072 deep, and small frames keep that stack close to the cache. The search that only
-// sizes a component leaves visit_list alone: the search from the centroid overwrites it first.
+// are 65536 deep, and small frames keep that stack close to the cache.
 int search_depth, search_branch;
 
-template <bool kRecordVisits>
-void search(int v) {
-  subtree_size[v] = 1;
+int search(int v) {
   last_search[v] = search_number;
-  if (kRecordVisits) {
-    visit_list[visit_count++] = make_visit(v, search_depth, search_branch);
-    ++search_depth;
-  }
-  for (int i = first_neighbour[v]; i < first_neighbour[v + 1]; ++i) {
-    int e = neighbours[i];
+  visit_list[visit_count++] = make_visit(v, search_depth, search_branch);
+  ++search_depth;
+  int size = 1;
+  const int* end = neighbours + first_neighbour[v + 1];
+  for (const int* e = neighbours + first_neighbour[v]; e != end; ++e) {
     // In a tree the only neighbour reached already is the parent.
-    if (last_search[e] >= search_number) continue;
-    if (kRecordVisits && search_depth == 1) search_branch = e;
-    search<kRecordVisits>(e);
-    subtree_size[v] += subtree_size[e];
+    if (last_search[*e] >= search_number) continue;
+    if (search_depth == 1) search_branch = *e;
+    size += search(*e);
   }
-  if (kRecordVisits) --search_depth;
+  --search_depth;
+  subtree_size[v] = size;
+  return size;
 }
 
-template <bool kRecordVisits>
 void search_from(int root) {
   ++search_number;
   visit_count = 0;
   search_depth = 0;
   search_branch = -1;
-  search<kRecordVisits>(root);
+  search(root);
 }
 
-// LSD radix sort of visit_list[0..count) by rank: 9 bits, then 8. Short lists go by insertion.
+// Sorts visit_list[0..count) by rank. Ranks are distinct and below vertex_count, so a large
+// list is placed straight into sort_buffer at its ranks, marked in rank_present, and read back
+// in rank order; a middling one goes by LSD radix sort (9 bits, then 8), a short one by
+// insertion.
+std::uint64_t rank_present[kMaxN / 64];
+int vertex_count;
+
 void sort_by_rank(int count) {
   if (count <= 32) {
     for (int i = 1; i < count; ++i) {
@@ -123,42 +125,68 @@ void sort_by_rank(int count) {
       for (; j > 0 && visit_list[j - 1] > x; --j) visit_list[j] = visit_list[j - 1];
       visit_list[j] = x;
     }
-    return;
-  }
-  int low[513] = {}, high[257] = {};
-  for (int i = 0; i < count; ++i) {
-    ++low[(visit_list[i] >> kRankShift & 511) + 1];
-    ++high[(visit_list[i] >> (kRankShift + 9) & 255) + 1];
-  }
-  for (int d = 0; d < 512; ++d) low[d + 1] += low[d];
-  for (int d = 0; d < 256; ++d) high[d + 1] += high[d];
-  for (int i = 0; i < count; ++i) sort_buffer[low[visit_list[i] >> kRankShift & 511]++] = visit_list[i];
-  for (int i = 0; i < count; ++i) {
-    visit_list[high[sort_buffer[i] >> (kRankShift + 9) & 255]++] = sort_buffer[i];
+  } else if (count < 4096) {
+    int low[513] = {}, high[257] = {};
+    for (int i = 0; i < count; ++i) {
+      ++low[(visit_list[i] >> kRankShift & 511) + 1];
+      ++high[(visit_list[i] >> (kRankShift + 9) & 255) + 1];
+    }
+    for (int d = 0; d < 512; ++d) low[d + 1] += low[d];
+    for (int d = 0; d < 256; ++d) high[d + 1] += high[d];
+    for (int i = 0; i < count; ++i) sort_buffer[low[visit_list[i] >> kRankShift & 511]++] = visit_list[i];
+    for (int i = 0; i < count; ++i) {
+      visit_list[high[sort_buffer[i] >> (kRankShift + 9) & 255]++] = sort_buffer[i];
+    }
+  } else {
+    // At most kMaxN / 64 = 2048 words to scan, fewer than the entries placed.
+    for (int i = 0; i < count; ++i) {
+      int rank = static_cast<int>(visit_list[i] >> kRankShift);
+      sort_buffer[rank] = visit_list[i];
+      rank_present[rank >> 6] |= std::uint64_t{1} << (rank & 63);
+    }
+    int placed = 0;
+    for (int word = 0; word <= (vertex_count - 1) >> 6; ++word) {
+      for (std::uint64_t bits = rank_present[word]; bits != 0; bits &= bits - 1) {
+        visit_list[placed++] = sort_buffer[word << 6 | __builtin_ctzll(bits)];
+      }
+      rank_present[word] = 0;
+    }
   }
 }
 
-// Written with selects rather than branches: the values come in falling order, but the depths
-// and branches they carry are as good as random.
+// c ? if_true : if_false computed by masks: the sweep's tests depend on depths and branches
+// that are as good as random, and a compiler turns plain selects back into branches.
+template <class T>
+T pick(bool c, T if_true, T if_false) {
+  return if_false ^ ((if_true ^ if_false) & static_cast<T>(-static_cast<T>(c)));
+}
+
 void sweep(int count) {
   int h = -1, g = -1, f = -1;
+  constexpr int kAhead = 16;
   for (int i = 0; i < count; ++i) {
+    // The ranks rise but skip, so their values are fetched ahead of the sweep.
+    if (i + kAhead < count) __builtin_prefetch(&value_by_rank[visit_list[i + kAhead] >> kRankShift]);
     Visit visit = visit_list[i];
     int value_m = value_by_rank[visit >> kRankShift];
     int dm = static_cast<int>(visit >> kDepthShift & kFieldMask);
     int bm = static_cast<int>(visit & kFieldMask) - 1;
-    int r = bm == g ? f : h;
+    bool same_branch = bm == g;
+    int r = pick(same_branch, f, h);
     long long candidate = static_cast<long long>(r + dm) * value_m;
-    best = r != -1 && candidate > best ? candidate : best;
-    bool deeper = dm > h, other_branch = bm != g;
-    f = deeper ? (other_branch ? h : f) : (other_branch && dm > f ? dm : f);
-    g = deeper && other_branch ? bm : g;
-    h = deeper ? dm : h;
+    best = pick(r != -1 && candidate > best, candidate, best);
+    bool deeper = dm > h;
+    f = pick(deeper, pick(same_branch, f, h), pick(!same_branch && dm > f, dm, f));
+    g = pick(deeper, bm, g);
+    h = pick(deeper, dm, h);
   }
 }
 
+// Processes the component of v. subtree_size already holds the sizes a search from v would
+// find: for vertex 0 the numbering search left them, and for a component next to a centroid
+// the centroid's search did, since both root the component at v. So that search is not run
+// again.
 void process(int v) {
-  search_from<false>(v);
   int size = subtree_size[v];
   int current = v, previous = v;
   for (bool moved = true; moved;) {
@@ -167,7 +195,7 @@ void process(int v) {
       int e = neighbours[i];
       // Inside a tree every e other than previous is a child of current, so the last test
       // always holds there; it keeps the walk finite on edges that are not a tree.
-      if (e != previous && last_search[e] == search_number && 2 * subtree_size[e] >= size &&
+      if (e != previous && last_search[e] != kRemoved && 2 * subtree_size[e] >= size &&
           subtree_size[e] < subtree_size[current]) {
         previous = current;
         current = e;
@@ -177,7 +205,7 @@ void process(int v) {
     }
   }
   int centroid = current;
-  search_from<true>(centroid);
+  search_from(centroid);
   sort_by_rank(visit_count);
   sweep(visit_count);
   last_search[centroid] = kRemoved;
@@ -243,17 +271,25 @@ void build_neighbours() {
   }
 }
 
-void number_from(int v) {
-  number[v] = ++numbered;
-  for (int i = first_neighbour[v]; i < first_neighbour[v + 1]; ++i) {
-    if (number[neighbours[i]] == 0) number_from(neighbours[i]);
+// Numbers the vertices below v in the order a search from v first reaches them, and sizes
+// their subtrees as that search does, storing the sizes under the new numbers.
+int number_from(int v) {
+  int new_number = numbered++;
+  number[v] = new_number + 1;
+  int size = 1;
+  const int* end = neighbours + first_neighbour[v + 1];
+  for (const int* e = neighbours + first_neighbour[v]; e != end; ++e) {
+    if (number[*e] == 0) size += number_from(*e);
   }
+  subtree_size[new_number] = size;
+  return size;
 }
 
 // Renumbers vertex 0's component in the order the search from vertex 0 reaches it, so that
 // the searches, which take the same paths, walk the tables mostly forwards. The neighbour
 // lists keep their order and vertex 0 stays 0, so every search, walk and sweep meets the same
-// vertices in the same order as before, and the answer is the same. Returns the vertex count.
+// vertices in the same order as before, and the answer is the same. The numbering is itself
+// the first search from vertex 0 and leaves its subtree sizes. Returns the vertex count.
 int renumber(int count) {
   build_neighbours();
   number_from(0);
@@ -277,7 +313,8 @@ int main(int, char** argv) {
   std::scanf("%d", &n);
   if (n < 0 || n > kMaxN) return 0;
   read_input();
-  rank_values(renumber(n > 0 ? n : 1));
+  vertex_count = renumber(n > 0 ? n : 1);
+  rank_values(vertex_count);
   process(0);
   std::printf("%lld\n", best);
   return 0;
