@@ -3,6 +3,8 @@
 //   small          n 0..12 mostly, sometimes up to 150: paths, stars, caterpillars, brooms and
 //                  random trees, labels and edge order shuffled, values from a narrow range (many
 //                  equal), mixed signs, all negative, full width or near 2147483647
+//   medium         as small, with n 4096..6000, so that the largest components are sorted by
+//                  placement
 //   random         n = 131072, a random recursive tree (each vertex hangs from a uniformly chosen
 //                  earlier one), labels and edge order shuffled, values 0..2147483647
 //   path           n = 131072, the path 1 - 2 - ... - n with its edges in order, values as random
@@ -107,8 +109,9 @@ void scramble(Rng& rng, int n, Edges& edges) {
   shuffle(rng, edges);
 }
 
-void small_tree(Rng& rng) {
-  int n = static_cast<int>(rng.chance(85) ? rng.range(0, 12) : rng.range(13, 150));
+void random_shape_tree(Rng& rng, bool medium) {
+  int n = static_cast<int>(medium ? rng.range(4096, 6000)
+                                  : rng.chance(85) ? rng.range(0, 12) : rng.range(13, 150));
   int style = static_cast<int>(rng.range(0, 5));
   std::vector<long long> values;
   for (int i = 0; i < n; ++i) values.push_back(random_value(rng, style));
@@ -163,14 +166,14 @@ void large_tree(Rng& rng, const std::string& profile) {
 int main(int argc, char** argv) {
   std::string profile = argc > 1 ? argv[1] : "";
   Rng rng{argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1};
-  if (profile == "small") {
-    small_tree(rng);
+  if (profile == "small" || profile == "medium") {
+    random_shape_tree(rng, profile == "medium");
   } else if (profile == "random" || profile == "path" || profile == "star" ||
              profile == "path-forward" || profile == "path-backward" || profile == "star-known" ||
              profile == "long-cycle") {
     large_tree(rng, profile);
   } else {
-    std::fputs("usage: tree_gen small|random|path|star|path-forward|path-backward|star-known|"
+    std::fputs("usage: tree_gen small|medium|random|path|star|path-forward|path-backward|star-known|"
                "long-cycle SEED\n",
                stderr);
     return 2;
