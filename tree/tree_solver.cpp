@@ -5,29 +5,36 @@
 // Writes `best` to "tree.out" as one line, 0 when no pair scores above 0.
 //
 // Centroid decomposition, starting from the component of vertex 0 whatever n is: `process`
-// searches the component, walks to its centroid (to the first neighbour holding at least half
-// of the component, again and again), searches again from the centroid, sorts the component by
-// value from largest to smallest and sweeps it once, keeping the deepest vertex seen (depth h,
-// branch g) and the deepest one of any other branch (depth f); each vertex then meets the
-// deepest earlier vertex of another branch, and its own value is the smaller of the two. The
-// centroid is removed and each neighbouring component processed in turn. The searches recurse
-// as deep as the tree is tall, on the 256 MiB stack of platform/main_stack.h.
+// takes the subtree sizes of the component rooted at its first vertex, walks to its centroid
+// (to the first neighbour holding at least half of the component, again and again), searches
+// the component from the centroid, sorts it by value from largest to smallest and sweeps it
+// once, keeping the deepest vertex seen (depth h, branch g) and the deepest one of any other
+// branch (depth f); each vertex then meets the deepest earlier vertex of another branch, and
+// its own value is the smaller of the two. The centroid is removed and each neighbouring
+// component processed in turn. The searches recurse as deep as the tree is tall, on the
+// 256 MiB stack of platform/main_stack.h. O(n log n) with the sorts below.
 //
-// Representation (the results are the same as with a neighbour list per vertex and a
-// comparison sort at every centroid):
+// Representation and order of work (the results are those of a neighbour list per vertex, a
+// comparison sort at every centroid and a search from the first vertex of every component):
 // - The neighbours of all vertices sit in one flat array, each vertex's in the order the
 //   edges were read.
+// - Vertex 0's component is renumbered in the order a search from vertex 0 reaches it, so
+//   that later searches walk the tables mostly forwards. That numbering search is the first
+//   search from vertex 0; a component next to a centroid is not searched from its first
+//   vertex, since the centroid's search has just left the very sizes that search would find.
 // - `value` is ranked once, largest first; a search appends each vertex to `visit_list` as one
-//   64-bit word holding its rank, depth and branch, so the sort at a centroid is a two-pass
-//   radix sort on the 17-bit rank and the sweep reads nothing else but the values by rank.
+//   64-bit word holding its rank, depth and branch, so the sort at a centroid is on 17-bit
+//   distinct ranks (placement, radix or insertion by length) and the sweep reads nothing else
+//   but the values by rank.
 // - `last_search` holds, per vertex, the number of the latest search that reached it, or
 //   kRemoved once the vertex has been a centroid, so that one test skips removed vertices and
-//   those the search reached already.
+//   those the search reached already (in a tree, only the parent).
 //
 // Outside the data model: n < 0 or n > 131072 writes nothing; an edge with an end outside 1..n
 // is ignored; a search never enters a vertex it already reached, and the walk to the centroid
 // moves only to smaller subtrees, so edges that do not form a tree give some answer and end;
 // a value or an edge the file does not hold reads as 0 (and an edge of 0 is ignored).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -81,8 +88,8 @@ Visit make_visit(int v, int depth, int branch) {
 
 // search(v) enters v at depth search_depth below the root, in the root's branch search_branch.
 // The two live in program-wide variables and the parent is skipped as a vertex reached already,
-// so that a frame holds little more than v and its place in its list: down a path the frames
-// are 65536 deep, and small frames keep that stack close to the cache.
+// so that a frame holds little more than v and its place in its list: from the middle of a
+// path the frames are 65536 deep, and small frames keep that stack close to the cache.
 int search_depth, search_branch;
 
 int search(int v) {
@@ -174,11 +181,12 @@ void sweep(int count) {
     bool same_branch = bm == g;
     int r = pick(same_branch, f, h);
     long long candidate = static_cast<long long>(r + dm) * value_m;
-    best = pick(r != -1 && candidate > best, candidate, best);
-    bool deeper = dm > h;
-    f = pick(deeper, pick(same_branch, f, h), pick(!same_branch && dm > f, dm, f));
-    g = pick(deeper, bm, g);
-    h = pick(deeper, dm, h);
+    best = std::max(best, pick(r != -1, candidate, 0LL));
+    // The updates of h, g and f, using h >= f: when dm > h and bm != g, f becomes h and g
+    // becomes bm; otherwise f becomes dm when dm > f and bm != g; then h becomes max(h, dm).
+    g = pick(dm > h, bm, g);
+    f = pick(same_branch, f, std::max(f, std::min(h, dm)));
+    h = std::max(h, dm);
   }
 }
 
