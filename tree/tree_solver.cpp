@@ -219,7 +219,15 @@ void process(int v) {
   last_search[centroid] = kRemoved;
   for (int i = first_neighbour[centroid]; i < first_neighbour[centroid + 1]; ++i) {
     int e = neighbours[i];
-    if (last_search[e] != kRemoved) process(e);
+    if (last_search[e] == kRemoved) continue;
+    // e's component has subtree_size[e] vertices. One vertex alone holds no pair: its search,
+    // sort and sweep would find nothing, so it is only removed. (Leaves of a star, and about
+    // a third of the components of a path, are such.)
+    if (subtree_size[e] == 1) {
+      last_search[e] = kRemoved;
+    } else {
+      process(e);
+    }
   }
 }
 
