@@ -21,7 +21,8 @@
 // - Vertex 0's component is renumbered in the order a search from vertex 0 reaches it, so
 //   that later searches walk the tables mostly forwards. That numbering search is the first
 //   search from vertex 0; a component next to a centroid is not searched from its first
-//   vertex, since the centroid's search has just left the very sizes that search would find.
+//   vertex, since the centroid's search has just left the very sizes that search would find,
+//   and a component of one vertex, which holds no pair, is only removed.
 // - `value` is ranked once, largest first; a search appends each vertex to `visit_list` as one
 //   64-bit word holding its rank, depth and branch, so the sort at a centroid is on 17-bit
 //   distinct ranks (placement, radix or insertion by length) and the sweep reads nothing else
@@ -221,8 +222,8 @@ void process(int v) {
     int e = neighbours[i];
     if (last_search[e] == kRemoved) continue;
     // e's component has subtree_size[e] vertices. One vertex alone holds no pair: its search,
-    // sort and sweep would find nothing, so it is only removed. (Leaves of a star, and about
-    // a third of the components of a path, are such.)
+    // sort and sweep would find nothing, so it is only removed. (The leaves of a star are such,
+    // and many of the last components of any tree.)
     if (subtree_size[e] == 1) {
       last_search[e] = kRemoved;
     } else {
