@@ -16,6 +16,8 @@
 //                  i = 2..n in shuffled order, each edge written centre first or leaf first
 //   long-cycle     not a tree: n = 131072, the n - 1 edges join 1 - 2 - ... - (n-1) - 1 in a
 //                  cycle and leave vertex n alone, values as random
+//   random-graph   not a tree: n = 131072 and n - 1 edges with ends drawn at random (cycles,
+//                  loops, repeated edges, several components), values as random
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -145,7 +147,11 @@ void large_tree(Rng& rng, const std::string& profile) {
     }
   } else {
     for (int i = 0; i < n; ++i) values.push_back(random_value(rng, 4));
-    if (profile == "long-cycle") {
+    if (profile == "random-graph") {
+      for (int i = 1; i < n; ++i) {
+        edges.push_back({static_cast<int>(rng.range(0, n - 1)), static_cast<int>(rng.range(0, n - 1))});
+      }
+    } else if (profile == "long-cycle") {
       for (int i = 1; i < n - 1; ++i) edges.push_back({i - 1, i});
       edges.push_back({n - 2, 0});
     } else if (profile == "random") {
@@ -170,11 +176,11 @@ int main(int argc, char** argv) {
     random_shape_tree(rng, profile == "medium");
   } else if (profile == "random" || profile == "path" || profile == "star" ||
              profile == "path-forward" || profile == "path-backward" || profile == "star-known" ||
-             profile == "long-cycle") {
+             profile == "long-cycle" || profile == "random-graph") {
     large_tree(rng, profile);
   } else {
     std::fputs("usage: tree_gen small|medium|random|path|star|path-forward|path-backward|star-known|"
-               "long-cycle SEED\n",
+               "long-cycle|random-graph SEED\n",
                stderr);
     return 2;
   }

@@ -32,9 +32,10 @@
 //   those the search reached already (in a tree, only the parent).
 //
 // Outside the data model: n < 0 or n > 131072 writes nothing; an edge with an end outside 1..n
-// is ignored; a search never enters a vertex it already reached, and the walk to the centroid
-// moves only to smaller subtrees, so edges that do not form a tree give some answer and end;
-// a value or an edge the file does not hold reads as 0 (and an edge of 0 is ignored).
+// is ignored; when the edges do not form a tree, the component of vertex 1 is solved along the
+// spanning tree its first search follows (edges that close a cycle, repeated edges and loops
+// are dropped), so the decomposition still halves; a value or an edge the file does not hold
+// reads as 0 (and an edge of 0 is ignored).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -55,6 +56,8 @@ int edge_count;
 // first reaches them; number[v] is 1 + the new number of input vertex v, 0 when unreached.
 int number[kMaxN];
 int numbered;
+int parent_of[kMaxN];          // by new number
+bool parent_edge_kept[kMaxN];  // by new number
 int value[kMaxN];  // by new number
 
 // The neighbours of v are neighbours[first_neighbour[v] .. first_neighbour[v + 1] - 1].
@@ -100,7 +103,7 @@ int search(int v) {
   int size = 1;
   const int* end = neighbours + first_neighbour[v + 1];
   for (const int* e = neighbours + first_neighbour[v]; e != end; ++e) {
-    // In a tree the only neighbour reached already is the parent.
+    // Skips removed vertices and the parent, the only neighbour reached already.
     if (last_search[*e] >= search_number) continue;
     if (search_depth == 1) search_branch = *e;
     size += search(*e);
@@ -202,10 +205,7 @@ void process(int v) {
     moved = false;
     for (int i = first_neighbour[current]; i < first_neighbour[current + 1]; ++i) {
       int e = neighbours[i];
-      // Inside a tree every e other than previous is a child of current, so the last test
-      // always holds there; it keeps the walk finite on edges that are not a tree.
-      if (e != previous && last_search[e] != kRemoved && 2 * subtree_size[e] >= size &&
-          subtree_size[e] < subtree_size[current]) {
+      if (e != previous && last_search[e] != kRemoved && 2 * subtree_size[e] >= size) {
         previous = current;
         current = e;
         moved = true;
@@ -289,33 +289,44 @@ void build_neighbours() {
 }
 
 // Numbers the vertices below v in the order a search from v first reaches them, and sizes
-// their subtrees as that search does, storing the sizes under the new numbers.
+// their subtrees as that search does, storing the sizes under the new numbers. parent_of[u]
+// is the new number of the vertex the search came from to u.
 int number_from(int v) {
   int new_number = numbered++;
   number[v] = new_number + 1;
   int size = 1;
   const int* end = neighbours + first_neighbour[v + 1];
   for (const int* e = neighbours + first_neighbour[v]; e != end; ++e) {
-    if (number[*e] == 0) size += number_from(*e);
+    if (number[*e] != 0) continue;
+    parent_of[numbered] = new_number;
+    size += number_from(*e);
   }
   subtree_size[new_number] = size;
   return size;
 }
 
 // Renumbers vertex 0's component in the order the search from vertex 0 reaches it, so that
-// the searches, which take the same paths, walk the tables mostly forwards. The neighbour
-// lists keep their order and vertex 0 stays 0, so every search, walk and sweep meets the same
-// vertices in the same order as before, and the answer is the same. The numbering is itself
-// the first search from vertex 0 and leaves its subtree sizes. Returns the vertex count.
+// the searches, which take the same paths, walk the tables mostly forwards, and keeps only the
+// edges that search went along, each once: all of them when the component is a tree. The
+// neighbour lists keep their order and vertex 0 stays 0, so every search, walk and sweep meets
+// the same vertices in the same order as before, and the answer is the same. The numbering is
+// itself the first search from vertex 0 and leaves its subtree sizes. Returns the vertex count.
 int renumber(int count) {
   build_neighbours();
+  parent_of[0] = -1;
   number_from(0);
   for (int v = 0; v < count; ++v) {
     if (number[v] != 0) value[number[v] - 1] = input_value[v];
   }
   for (int i = 0; i < edge_count; ++i) {
-    edge_a[i] = number[edge_a[i]] - 1;
-    edge_b[i] = number[edge_b[i]] - 1;
+    int a = number[edge_a[i]] - 1, b = number[edge_b[i]] - 1;
+    edge_a[i] = edge_b[i] = -1;
+    if (a < 0 || b < 0) continue;
+    int child = parent_of[b] == a ? b : parent_of[a] == b ? a : -1;
+    if (child < 0 || parent_edge_kept[child]) continue;
+    parent_edge_kept[child] = true;
+    edge_a[i] = a;
+    edge_b[i] = b;
   }
   build_neighbours();
   return numbered;
