@@ -56,8 +56,7 @@ int edge_count;
 // first reaches them; number[v] is 1 + the new number of input vertex v, 0 when unreached.
 int number[kMaxN];
 int numbered;
-int parent_of[kMaxN];          // by new number
-bool parent_edge_kept[kMaxN];  // by new number
+int parent_of[kMaxN];  // by new number; -1 for vertex 0 and once the edge to it is kept
 int value[kMaxN];  // by new number
 
 // The neighbours of v are neighbours[first_neighbour[v] .. first_neighbour[v + 1] - 1].
@@ -289,8 +288,9 @@ void build_neighbours() {
 }
 
 // Numbers the vertices below v in the order a search from v first reaches them, and sizes
-// their subtrees as that search does, storing the sizes under the new numbers. parent_of[u]
-// is the new number of the vertex the search came from to u.
+// their subtrees as that search does, storing the sizes under the new numbers, and for each
+// vertex below v the new number of the vertex the search came from in parent_of. A subtree's
+// numbers are consecutive, so a child's number is known after its call from its size.
 int number_from(int v) {
   int new_number = numbered++;
   number[v] = new_number + 1;
@@ -298,8 +298,9 @@ int number_from(int v) {
   const int* end = neighbours + first_neighbour[v + 1];
   for (const int* e = neighbours + first_neighbour[v]; e != end; ++e) {
     if (number[*e] != 0) continue;
-    parent_of[numbered] = new_number;
-    size += number_from(*e);
+    int child_size = number_from(*e);
+    parent_of[numbered - child_size] = new_number;
+    size += child_size;
   }
   subtree_size[new_number] = size;
   return size;
@@ -323,8 +324,8 @@ int renumber(int count) {
     edge_a[i] = edge_b[i] = -1;
     if (a < 0 || b < 0) continue;
     int child = parent_of[b] == a ? b : parent_of[a] == b ? a : -1;
-    if (child < 0 || parent_edge_kept[child]) continue;
-    parent_edge_kept[child] = true;
+    if (child < 0) continue;
+    parent_of[child] = -1;
     edge_a[i] = a;
     edge_b[i] = b;
   }
