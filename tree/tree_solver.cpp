@@ -56,7 +56,7 @@ int edge_count;
 // first reaches them; number[v] is 1 + the new number of input vertex v, 0 when unreached.
 int number[kMaxN];
 int numbered;
-int parent_of[kMaxN];  // by new number; -1 for vertex 0 and once the edge to it is kept
+int parent_of[kMaxN];  // by new number, for components that are not trees
 int value[kMaxN];  // by new number
 
 // The neighbours of v are neighbours[first_neighbour[v] .. first_neighbour[v + 1] - 1].
@@ -288,46 +288,64 @@ void build_neighbours() {
 }
 
 // Numbers the vertices below v in the order a search from v first reaches them, and sizes
-// their subtrees as that search does, storing the sizes under the new numbers, and for each
-// vertex below v the new number of the vertex the search came from in parent_of. A subtree's
-// numbers are consecutive, so a child's number is known after its call from its size.
+// their subtrees as that search does, storing the sizes under the new numbers.
 int number_from(int v) {
   int new_number = numbered++;
   number[v] = new_number + 1;
   int size = 1;
   const int* end = neighbours + first_neighbour[v + 1];
   for (const int* e = neighbours + first_neighbour[v]; e != end; ++e) {
-    if (number[*e] != 0) continue;
-    int child_size = number_from(*e);
-    parent_of[numbered - child_size] = new_number;
-    size += child_size;
+    if (number[*e] == 0) size += number_from(*e);
   }
   subtree_size[new_number] = size;
   return size;
 }
 
+// parent_of[u] for u = 1..count-1, the vertex the numbering search came from: the subtree of a
+// vertex a holds the numbers a .. a + subtree_size[a] - 1, so the parent of u is the latest
+// vertex before u whose subtree still holds u. Kept on a stack of open subtrees.
+void find_parents(int count) {
+  int* open = first_neighbour;  // free until the neighbour lists are built again
+  int depth = 0;
+  open[depth++] = 0;
+  for (int u = 1; u < count; ++u) {
+    while (open[depth - 1] + subtree_size[open[depth - 1]] <= u) --depth;
+    parent_of[u] = open[depth - 1];
+    open[depth++] = u;
+  }
+}
+
 // Renumbers vertex 0's component in the order the search from vertex 0 reaches it, so that
-// the searches, which take the same paths, walk the tables mostly forwards, and keeps only the
-// edges that search went along, each once: all of them when the component is a tree. The
-// neighbour lists keep their order and vertex 0 stays 0, so every search, walk and sweep meets
-// the same vertices in the same order as before, and the answer is the same. The numbering is
-// itself the first search from vertex 0 and leaves its subtree sizes. Returns the vertex count.
+// the searches, which take the same paths, walk the tables mostly forwards. The neighbour
+// lists keep their order and vertex 0 stays 0, so every search, walk and sweep meets the same
+// vertices in the same order as before, and the answer is the same. The numbering is itself
+// the first search from vertex 0 and leaves its subtree sizes. When the component is not a
+// tree (it has more edges than vertices less one), only the edges that search went along are
+// kept, each once. Returns the vertex count.
 int renumber(int count) {
   build_neighbours();
-  parent_of[0] = -1;
   number_from(0);
   for (int v = 0; v < count; ++v) {
     if (number[v] != 0) value[number[v] - 1] = input_value[v];
   }
+  int inside = 0;
   for (int i = 0; i < edge_count; ++i) {
-    int a = number[edge_a[i]] - 1, b = number[edge_b[i]] - 1;
-    edge_a[i] = edge_b[i] = -1;
-    if (a < 0 || b < 0) continue;
-    int child = parent_of[b] == a ? b : parent_of[a] == b ? a : -1;
-    if (child < 0) continue;
-    parent_of[child] = -1;
-    edge_a[i] = a;
-    edge_b[i] = b;
+    edge_a[i] = number[edge_a[i]] - 1;
+    edge_b[i] = number[edge_b[i]] - 1;
+    inside += edge_a[i] >= 0;
+  }
+  if (inside != numbered - 1) {
+    find_parents(numbered);
+    parent_of[0] = -1;
+    for (int i = 0; i < edge_count; ++i) {
+      int a = edge_a[i], b = edge_b[i];
+      int child = a < 0 ? -1 : parent_of[b] == a ? b : parent_of[a] == b ? a : -1;
+      edge_a[i] = edge_b[i] = -1;
+      if (child < 0) continue;
+      parent_of[child] = -1;  // this edge is kept once
+      edge_a[i] = a;
+      edge_b[i] = b;
+    }
   }
   build_neighbours();
   return numbered;
