@@ -173,10 +173,7 @@ T pick(bool c, T if_true, T if_false) {
 
 void sweep(int count) {
   int h = -1, g = -1, f = -1;
-  constexpr int kAhead = 16;
   for (int i = 0; i < count; ++i) {
-    // The ranks rise but skip, so their values are fetched ahead of the sweep.
-    if (i + kAhead < count) __builtin_prefetch(&value_by_rank[visit_list[i + kAhead] >> kRankShift]);
     Visit visit = visit_list[i];
     int value_m = value_by_rank[visit >> kRankShift];
     int dm = static_cast<int>(visit >> kDepthShift & kFieldMask);
