@@ -12,11 +12,15 @@
 // the next block's product comes from the current one by kBlock additions of its forward
 // differences, and only one multiplication (Montgomery form, R = 2^32) per block is left. The
 // additions run across the lanes in loops the compiler vectorises; on x86-64 the loop is also
-// built for AVX2 and the processor picks one version at load time. The result is exact, so
-// every n gets the answer of the factor-by-factor chains.
+// built for AVX2 and the processor picks one version at load time. All of it is exact modular
+// arithmetic, so every n gets the answer of the factor-by-factor chains. Two shortcuts give
+// the same values sooner: a range of factors that holds a multiple of p has product 0 without
+// being stepped through, and a binomial whose numerator is 0 is 0 without its denominator.
+// They are what makes every n from 250000003 on (4n - 2 >= p) quick: its answer is 0 because
+// the factors 2n .. 4n - 2 of Cat(2n - 1)'s numerator hold a multiple of p.
 //
-// Outside the data model: n < 0, n > 536870912, or a file with no number at its start: nothing
-// is written.
+// Outside the data model: n < 0, n > 536870912, or a file that does not start with a number
+// (after white space) that fits an int: nothing is written.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -78,9 +82,9 @@ std::uint32_t add_mod(std::uint32_t a, std::uint32_t b) {
 constexpr int kBlock = 16;
 constexpr int kLanes = 32;
 
-// Lane l's forward differences of the block product, orders 0..kBlock, in Montgomery form;
-// order kBlock is constant. Order 0 is the product of the block the lane is at.
-std::uint32_t lane_differences[kBlock + 1][kLanes];
+// Lane l's forward differences of the block product, orders 0..kBlock, in Montgomery form, at
+// order * kLanes + l; order kBlock is constant. Order 0 is the product of the lane's block.
+std::uint32_t lane_differences[(kBlock + 1) * kLanes];
 // Each lane's running product, in Montgomery form and below 2p.
 std::uint32_t lane_products[kLanes];
 
@@ -96,10 +100,12 @@ BRACETREE_VECTOR_CLONES
 void step_lanes(std::int64_t blocks) {
   for (std::int64_t b = 0; b < blocks; ++b) {
     for (int l = 0; l < kLanes; ++l)
-      lane_products[l] = montgomery_reduce(std::uint64_t{lane_products[l]} * lane_differences[0][l]);
-    for (int order = 0; order < kBlock; ++order)
-      for (int l = 0; l < kLanes; ++l)
-        lane_differences[order][l] = add_mod(lane_differences[order][l], lane_differences[order + 1][l]);
+      lane_products[l] = montgomery_reduce(std::uint64_t{lane_products[l]} * lane_differences[l]);
+    std::uint32_t* row = lane_differences;
+    for (int order = 0; order < kBlock; ++order, row += kLanes) {
+      const std::uint32_t* next = row + kLanes;
+      for (int l = 0; l < kLanes; ++l) row[l] = add_mod(row[l], next[l]);
+    }
   }
 }
 
@@ -119,7 +125,7 @@ std::int64_t range_product_mod(std::int64_t lo, std::int64_t hi) {
       std::int64_t values[kBlock + 1];
       for (int i = 0; i <= kBlock; ++i) values[i] = block_product_mod(start + kBlock * i);
       for (int order = 0; order <= kBlock; ++order) {
-        lane_differences[order][l] = to_montgomery(values[0]);
+        lane_differences[order * kLanes + l] = to_montgomery(values[0]);
         for (int i = 0; i < kBlock - order; ++i)
           values[i] = (values[i + 1] - values[i] + kModulus) % kModulus;
       }

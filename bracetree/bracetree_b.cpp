@@ -13,8 +13,8 @@
 // load time. The remainders are exact, so every entry holds Cat(i) modulo p as the term-by-term
 // fill leaves it.
 //
-// Outside the data model: n < 0, n > 100005, or a file with no number at its start: nothing is
-// written.
+// Outside the data model: n < 0, n > 100005, or a file that does not start with a number (after
+// white space) that fits an int: nothing is written.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

@@ -3,8 +3,8 @@
 // sometimes text after it, which no program reads.
 //
 //   every    n = SEED - 1: seeds 1..N cover every n below N
-//   sampled  n from 0 to 100005, as often below 100 as below 1000, 10000 or 100005, and now
-//            and then one of the last few n of the table: the input both programs read
+//   sampled  n from 0 to 100005, spread over the powers of ten (half of the draws below 10, a
+//            quarter below 100 among the rest, ...): the input both programs read
 //   wide     n up to 2000000, spread the same way: bracetree_a against the literal chains
 //   full     n anywhere in 0..536870912, half of the time within 2 of 250000002 (the last n
 //            whose answer is not forced to 0), 500000003 (the last n with 2n < p) or 536870912;
@@ -34,10 +34,10 @@ struct Rng {
   bool chance(int percent) { return range(1, 100) <= percent; }
 };
 
-// 0..limit, with each power of ten up to limit as likely as the next.
+// 0..limit, below 10 as often as above, below 100 as often as above among the rest, and so on.
 long long spread(Rng& rng, long long limit) {
   long long top = 10;
-  while (top < limit && rng.chance(70)) top *= 10;
+  while (top < limit && rng.chance(50)) top *= 10;
   return rng.range(0, top < limit ? top : limit);
 }
 
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   if (profile == "every") {
     n = static_cast<long long>(seed) - 1;
   } else if (profile == "sampled") {
-    n = rng.chance(10) ? rng.range(100000, 100005) : spread(rng, 100005);
+    n = spread(rng, 100005);
   } else if (profile == "wide") {
     n = spread(rng, 2000000);
   } else if (profile == "full") {

@@ -2,7 +2,7 @@
 // bracetree_a: every factor of every numerator and denominator multiplied in one at a time,
 // each product reduced at once by the 64-bit remainder, and four inverses by square-and-multiply.
 // Reads and writes "bracetree.in" / "bracetree.out" like bracetree_a, with the same choices
-// outside the data model (n outside 0..536870912, or no number: nothing written).
+// outside the data model (n outside 0..536870912, or no number read: nothing written).
 #include <cstdint>
 #include <cstdio>
 #include <iostream>

@@ -2,7 +2,7 @@
 // entry i of the table is built from 0 by adding entry (i - 1 - j) * entry j for j = 0 .. i - 1,
 // each sum reduced at once by the 64-bit remainder. Reads and writes "bracetree.in" /
 // "bracetree.out" like bracetree_b, with the same choices outside the data model (n outside
-// 0..100005, or no number: nothing written).
+// 0..100005, or no number read: nothing written).
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
