@@ -1,0 +1,83 @@
+// bracetree_gen PROFILE SEED: prints a "bracetree.in", the same bytes for the same seed on any
+// compiler. The number comes with some white space around it (spaces, tabs, line breaks) and
+// sometimes text after it, which no program reads.
+//
+//   every    n = SEED - 1: seeds 1..N cover every n below N
+//   sampled  n from 0 to 100005, spread over the powers of ten (half of the draws below 10, a
+//            quarter below 100 among the rest, ...): the input both programs read
+//   wide     n up to 2000000, spread the same way: bracetree_a against the literal chains
+//   full     n anywhere in 0..536870912, half of the time within 2 of 250000002 (the last n
+//            whose answer is not forced to 0), 500000003 (the last n with 2n < p) or 536870912;
+//            the literal chains take up to 15 s for one such n, so this is for runs by hand
+//   a-limit  n = 250000002, the benchmark of bracetree_a
+//   b-limit  n = 100005, the benchmark of bracetree_b
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// splitmix64: fixed arithmetic, so the stream does not depend on the standard library.
+struct Rng {
+  std::uint64_t state;
+  std::uint64_t next() {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+    return z ^ (z >> 31);
+  }
+  // Uniform enough in [lo, hi] for tests; hi - lo < 2^32.
+  long long range(long long lo, long long hi) {
+    return lo + static_cast<long long>(next() % static_cast<std::uint64_t>(hi - lo + 1));
+  }
+  bool chance(int percent) { return range(1, 100) <= percent; }
+};
+
+// 0..limit, below 10 as often as above, below 100 as often as above among the rest, and so on.
+long long spread(Rng& rng, long long limit) {
+  long long top = 10;
+  while (top < limit && rng.chance(50)) top *= 10;
+  return rng.range(0, top < limit ? top : limit);
+}
+
+std::string white_space(Rng& rng) {
+  const char* pieces[] = {"", " ", "\n", "\t", "  \n", "\r\n"};
+  return pieces[rng.range(0, 5)];
+}
+
+void print(Rng& rng, long long n) {
+  std::string text = white_space(rng) + std::to_string(n) + white_space(rng);
+  if (rng.chance(10)) text += " 7 text\n";
+  else if (rng.chance(90)) text += "\n";
+  std::fputs(text.c_str(), stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string profile = argc > 1 ? argv[1] : "";
+  std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+  Rng rng{seed};
+  long long n;
+  if (profile == "every") {
+    n = static_cast<long long>(seed) - 1;
+  } else if (profile == "sampled") {
+    n = spread(rng, 100005);
+  } else if (profile == "wide") {
+    n = spread(rng, 2000000);
+  } else if (profile == "full") {
+    const long long edges[] = {250000002, 250000003, 500000003, 500000004, 536870912};
+    n = rng.chance(50) ? rng.range(0, 536870912) : edges[rng.range(0, 4)] + rng.range(-2, 2);
+    if (n > 536870912) n = 536870912;
+  } else if (profile == "a-limit") {
+    n = 250000002;
+  } else if (profile == "b-limit") {
+    n = 100005;
+  } else {
+    std::fputs("usage: bracetree_gen every|sampled|wide|full|a-limit|b-limit SEED\n", stderr);
+    return 2;
+  }
+  print(rng, n);
+  return 0;
+}

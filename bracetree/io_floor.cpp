@@ -1,0 +1,18 @@
+// The IO floor of the bracetree programs, for the benchmarks: reads n from "bracetree.in" by
+// stream extraction and writes one 64-bit number and a newline through std::cout, like the
+// solvers, and does nothing else. No solver of the same file can be faster.
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+
+#include "main_stack.h"
+
+int main(int, char** argv) {
+  platform::ensure_main_stack(argv);
+  if (!std::freopen("bracetree.in", "r", stdin) || !std::freopen("bracetree.out", "w", stdout))
+    return 0;
+  int n = 0;
+  if (!(std::cin >> n)) return 0;
+  std::cout << std::int64_t{n} << std::endl;
+  return 0;
+}
