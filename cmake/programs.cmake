@@ -65,18 +65,22 @@ function(add_stress name task generator profile first last)
   set_tests_properties(stress:${name} PROPERTIES LABELS stress)
 endfunction()
 
-# add_bench(TASK GENERATOR PROFILE FLOOR PROGRAM... [UNITS N UNIT WORD]): one benchmark row per
-# program on the input GENERATOR PROFILE 1 prints, timed beside the FLOOR program. With UNITS, the
-# row also gives the nanoseconds per unit of work above the floor (N units in the input).
+# add_bench(TASK GENERATOR PROFILE FLOOR PROGRAM... [UNITS N UNIT WORD] [RUNS N]): one benchmark
+# row per program on the input GENERATOR PROFILE 1 prints, timed beside the FLOOR program. With
+# UNITS, the row also gives the nanoseconds per unit of work above the floor (N units in the
+# input). RUNS caps the number of runs of a row whose program takes minutes.
 function(add_bench task generator profile floor)
-  cmake_parse_arguments(ARG "" "UNITS;UNIT" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "UNITS;UNIT;RUNS" "" ${ARGN})
   if(NOT ARG_UNITS)
     set(ARG_UNITS 0)
     set(ARG_UNIT -)
   endif()
+  if(NOT ARG_RUNS)
+    set(ARG_RUNS 0)
+  endif()
   set_property(GLOBAL APPEND PROPERTY BENCH_TARGETS ${generator} ${floor} ${ARG_UNPARSED_ARGUMENTS})
   foreach(program IN LISTS ARG_UNPARSED_ARGUMENTS)
     set_property(GLOBAL APPEND PROPERTY BENCH_ROWS
-      "${task}\t$<TARGET_FILE:${generator}>\t${profile}\t$<TARGET_FILE:${floor}>\t${ARG_UNITS}\t${ARG_UNIT}\t$<TARGET_FILE:${program}>")
+      "${task}\t$<TARGET_FILE:${generator}>\t${profile}\t$<TARGET_FILE:${floor}>\t${ARG_UNITS}\t${ARG_UNIT}\t$<TARGET_FILE:${program}>\t${ARG_RUNS}")
   endforeach()
 endfunction()

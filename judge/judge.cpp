@@ -329,7 +329,8 @@ bool time_run(const std::string& program, const std::string& task, const fs::pat
   return true;
 }
 
-// Each manifest line: task, generator, profile, floor, units, unit, program (tab-separated).
+// Each manifest line: task, generator, profile, floor, units, unit, program, and the most runs
+// for the row, 0 for no cap (tab-separated).
 // The floor runs right before each run of the program, so both see the same machine load.
 // Nanoseconds per unit are the medians' difference over the units.
 int command_bench(int argc, char** argv) {
@@ -345,7 +346,8 @@ int command_bench(int argc, char** argv) {
     std::vector<std::string> f;
     std::istringstream fields(line);
     for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
-    if (f.size() != 7) continue;
+    if (f.size() != 8) continue;
+    int row_runs = std::stoi(f[7]) > 0 ? std::min(runs, std::stoi(f[7])) : runs;
     const std::string &task = f[0], &generator = f[1], &profile = f[2], &floor = f[3];
     double units = std::stod(f[4]);
     std::string key = generator + " " + profile;
@@ -358,14 +360,14 @@ int command_bench(int argc, char** argv) {
       cached_key = key;
     }
     Timing program_time, floor_time;
-    for (int r = 0; r < runs; ++r) {
+    for (int r = 0; r < row_runs; ++r) {
       if (!time_run(floor, task, input, floor_time) || !time_run(f[6], task, input, program_time))
         return 1;
     }
     // The ratio is the median of each run's ratio to the floor run just before it, which keeps
     // a drift of the machine's speed during the row out of it.
     std::vector<double> ratios;
-    for (int r = 0; r < runs; ++r) ratios.push_back(program_time.seconds[r] / floor_time.seconds[r]);
+    for (int r = 0; r < row_runs; ++r) ratios.push_back(program_time.seconds[r] / floor_time.seconds[r]);
     double t = median(program_time.seconds), t_floor = median(floor_time.seconds);
     std::string per_unit = "";
     if (units > 0) {
@@ -373,8 +375,10 @@ int command_bench(int argc, char** argv) {
       std::snprintf(buf, sizeof buf, "%.2f per %s", (t - t_floor) * 1e9 / units, f[5].c_str());
       per_unit = buf;
     }
+    std::string input_name = profile;
+    if (row_runs != runs) input_name += " (" + std::to_string(row_runs) + " runs)";
     std::printf("| %s | %s | %.1f | %.1f | %.2f | %.1f | %s |\n",
-                fs::path(f[6]).filename().c_str(), profile.c_str(), t * 1e3, t_floor * 1e3,
+                fs::path(f[6]).filename().c_str(), input_name.c_str(), t * 1e3, t_floor * 1e3,
                 median(ratios), static_cast<double>(program_time.max_rss_kib) / 1024,
                 per_unit.c_str());
     std::fflush(stdout);
