@@ -9,10 +9,11 @@ function(add_program name source)
   target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
 endfunction()
 
-# A generator, reference or test program, built to tools/NAME.
+# A generator, reference or test program, built to tools/NAME; generators take their random
+# numbers from judge/rng.h.
 function(add_tool name)
   add_executable(${name} ${ARGN})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/judge)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOOLS_DIR})
 endfunction()
 
