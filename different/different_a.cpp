@@ -180,6 +180,11 @@ std::vector<PositionSet::iterator> where;
 bool loading;
 int load_delta[kMaxN + 1];
 
+// The array as read, before it is applied.
+int initial[kMaxN];
+
+bool in_table(int value) { return 0 <= value && value <= kMaxValue; }
+
 struct Windows {
   int lo, hi;  // window starts lo..hi; none when hi < lo
 };
@@ -215,6 +220,18 @@ void add_windows(Windows w, int delta) {
   }
 }
 
+// Where p goes in `positions`, the set of `value`: the entry of the next position that holds
+// value when a short scan of a finds one, which makes the insert constant-time; otherwise end(),
+// and the insert searches. A set too small to be met within the scan is not looked for.
+constexpr int kHintScan = 256;
+PositionSet::iterator insert_hint(PositionSet& positions, int p, int value) {
+  if (positions.size() * kHintScan < static_cast<std::size_t>(n)) return positions.end();
+  for (int s = p + 1, stop = std::min(n, p + 1 + kHintScan); s < stop; ++s) {
+    if (a[s] == value) return where[s];
+  }
+  return positions.end();
+}
+
 void assign(int p, int value) {
   int old = a[p];
   if (old == value) return;
@@ -225,7 +242,7 @@ void assign(int p, int value) {
   // While the array is read, p is above every position held by another value, so the hint
   // makes those inserts constant-time.
   PositionSet& to = occurrences(value);
-  PositionSet::iterator at = where[p] = loading ? to.insert(to.end(), p) : to.insert(p).first;
+  PositionSet::iterator at = where[p] = loading ? to.insert(to.end(), p) : to.insert(insert_hint(to, p, value), p);
   add_windows(affected_windows(p, position_before(to, at), position_after(to, at)), +1);
   a[p] = value;
 }
@@ -238,7 +255,7 @@ bool read_operation(Operation& op) { return std::scanf("%d%d%d", &op.t, &op.x, &
 
 // An assignment inside the data model; the others do nothing.
 bool is_assignment(const Operation& op) {
-  return op.t == 1 && 1 <= op.x && op.x <= n && 0 <= op.y && op.y <= kMaxValue;
+  return op.t == 1 && 1 <= op.x && op.x <= n && in_table(op.y);
 }
 
 }  // namespace
@@ -257,11 +274,17 @@ int main(int, char** argv) {
   where.resize(static_cast<std::size_t>(n));
   PositionSet& zeros = occurrences(0);
   for (int p = 0; p < n; ++p) where[p] = zeros.insert(zeros.end(), p);
+  for (int p = 0; p < n; ++p) {
+    if (std::scanf("%d", &initial[p]) != 1) return 0;
+  }
+  // With the whole array at hand, the set a value goes to is fetched a few positions early.
   loading = true;
   for (int p = 0; p < n; ++p) {
-    int value;
-    if (std::scanf("%d", &value) != 1) return 0;
-    if (0 <= value && value <= kMaxValue) assign(p, value);
+    if (p + 16 < n && in_table(initial[p + 16])) __builtin_prefetch(&set_of[initial[p + 16]]);
+    if (p + 8 < n && in_table(initial[p + 8]) && set_of[initial[p + 8]] != 0) {
+      __builtin_prefetch(set_slots[set_of[initial[p + 8]] - 1]);
+    }
+    if (in_table(initial[p])) assign(p, initial[p]);
   }
   loading = false;
   int change = 0;
