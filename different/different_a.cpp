@@ -14,10 +14,12 @@
 // assignments.
 //
 // Choices made for speed, none of them visible in the output: the tree is walked from its
-// boundary leaves up, without pushes; while the array is read, the count changes are gathered
-// in a difference array and the tree is built from them afterwards; the sets are built on first
-// use, take their nodes from a static pool and are never destroyed; the operation after the
-// current one is read ahead so that its first entries can be prefetched.
+// boundary leaves up, without pushes; the array is read whole before it is applied, so that the
+// set each value goes to is prefetched a few positions ahead, and while it is applied the count
+// changes are gathered in a difference array and the tree is built from them afterwards; the
+// sets are built on first use, take their nodes from a static pool and are never destroyed;
+// the operation after the current one is read ahead so that its first entries can be
+// prefetched.
 //
 // Outside the data model: n outside 0..2^20, q < 0 or k outside 1..n + 1 writes nothing; an
 // assignment to a position outside 1..n or of a value outside 0..1,000,000 does nothing; a query
@@ -175,7 +177,7 @@ PositionSet& occurrences(int v) {
 
 // where[p]: p's entry in occurrences(a[p]), so that leaving a value needs no search.
 std::vector<PositionSet::iterator> where;
-// While the array is read, the changes of the window counts are gathered here, as differences
+// While the array is applied, the changes of the window counts are gathered here, as differences
 // over window starts 0..n, and the tree is built from them once the array is complete.
 bool loading;
 int load_delta[kMaxN + 1];
@@ -204,7 +206,7 @@ int position_at(const PositionSet& positions, PositionSet::iterator at) {
 }
 
 // The last entry is tested first: stepping from it to the end climbs the whole right spine,
-// and while the array is read every insert is a last entry.
+// and while the array is applied every insert is a last entry.
 int position_after(const PositionSet& positions, PositionSet::iterator at) {
   return at == std::prev(positions.end()) ? 2 * n : *std::next(at);
 }
@@ -220,18 +222,6 @@ void add_windows(Windows w, int delta) {
   }
 }
 
-// Where p goes in `positions`, the set of `value`: the entry of the next position that holds
-// value when a short scan of a finds one, which makes the insert constant-time; otherwise end(),
-// and the insert searches. A set too small to be met within the scan is not looked for.
-constexpr int kHintScan = 256;
-PositionSet::iterator insert_hint(PositionSet& positions, int p, int value) {
-  if (positions.size() * kHintScan < static_cast<std::size_t>(n)) return positions.end();
-  for (int s = p + 1, stop = std::min(n, p + 1 + kHintScan); s < stop; ++s) {
-    if (a[s] == value) return where[s];
-  }
-  return positions.end();
-}
-
 void assign(int p, int value) {
   int old = a[p];
   if (old == value) return;
@@ -239,10 +229,10 @@ void assign(int p, int value) {
   PositionSet& from = occurrences(old);
   PositionSet::iterator after = from.erase(where[p]);
   add_windows(affected_windows(p, position_before(from, after), position_at(from, after)), -1);
-  // While the array is read, p is above every position held by another value, so the hint
+  // While the array is applied, p is above every position held by another value, so the hint
   // makes those inserts constant-time.
   PositionSet& to = occurrences(value);
-  PositionSet::iterator at = where[p] = loading ? to.insert(to.end(), p) : to.insert(insert_hint(to, p, value), p);
+  PositionSet::iterator at = where[p] = loading ? to.insert(to.end(), p) : to.insert(p).first;
   add_windows(affected_windows(p, position_before(to, at), position_after(to, at)), +1);
   a[p] = value;
 }
