@@ -14,10 +14,12 @@
 // assignments.
 //
 // Choices made for speed, none of them visible in the output: the tree is walked from its
-// boundary leaves up, without pushes; while the array is read, the count changes are gathered
-// in a difference array and the tree is built from them afterwards; the sets are built on first
-// use, take their nodes from a static pool and are never destroyed; the operation after the
-// current one is read ahead so that its first entries can be prefetched.
+// boundary leaves up, without pushes; the array is read whole before it is applied, so that the
+// set each value goes to is prefetched a few positions ahead, and while it is applied the count
+// changes are gathered in a difference array and the tree is built from them afterwards; the
+// sets are built on first use, take their nodes from a static pool and are never destroyed;
+// the operation after the current one is read ahead so that its first entries can be
+// prefetched.
 //
 // Outside the data model: n outside 0..2^20, q < 0 or k outside 1..n + 1 writes nothing; an
 // assignment to a position outside 1..n or of a value outside 0..1,000,000 does nothing; a query
@@ -175,10 +177,15 @@ PositionSet& occurrences(int v) {
 
 // where[p]: p's entry in occurrences(a[p]), so that leaving a value needs no search.
 std::vector<PositionSet::iterator> where;
-// While the array is read, the changes of the window counts are gathered here, as differences
+// While the array is applied, the changes of the window counts are gathered here, as differences
 // over window starts 0..n, and the tree is built from them once the array is complete.
 bool loading;
 int load_delta[kMaxN + 1];
+
+// The array as read, before it is applied.
+int initial[kMaxN];
+
+bool in_table(int value) { return 0 <= value && value <= kMaxValue; }
 
 struct Windows {
   int lo, hi;  // window starts lo..hi; none when hi < lo
@@ -199,7 +206,7 @@ int position_at(const PositionSet& positions, PositionSet::iterator at) {
 }
 
 // The last entry is tested first: stepping from it to the end climbs the whole right spine,
-// and while the array is read every insert is a last entry.
+// and while the array is applied every insert is a last entry.
 int position_after(const PositionSet& positions, PositionSet::iterator at) {
   return at == std::prev(positions.end()) ? 2 * n : *std::next(at);
 }
@@ -222,7 +229,7 @@ void assign(int p, int value) {
   PositionSet& from = occurrences(old);
   PositionSet::iterator after = from.erase(where[p]);
   add_windows(affected_windows(p, position_before(from, after), position_at(from, after)), -1);
-  // While the array is read, p is above every position held by another value, so the hint
+  // While the array is applied, p is above every position held by another value, so the hint
   // makes those inserts constant-time.
   PositionSet& to = occurrences(value);
   PositionSet::iterator at = where[p] = loading ? to.insert(to.end(), p) : to.insert(p).first;
@@ -238,7 +245,7 @@ bool read_operation(Operation& op) { return std::scanf("%d%d%d", &op.t, &op.x, &
 
 // An assignment inside the data model; the others do nothing.
 bool is_assignment(const Operation& op) {
-  return op.t == 1 && 1 <= op.x && op.x <= n && 0 <= op.y && op.y <= kMaxValue;
+  return op.t == 1 && 1 <= op.x && op.x <= n && in_table(op.y);
 }
 
 }  // namespace
@@ -257,11 +264,17 @@ int main(int, char** argv) {
   where.resize(static_cast<std::size_t>(n));
   PositionSet& zeros = occurrences(0);
   for (int p = 0; p < n; ++p) where[p] = zeros.insert(zeros.end(), p);
+  for (int p = 0; p < n; ++p) {
+    if (std::scanf("%d", &initial[p]) != 1) return 0;
+  }
+  // With the whole array at hand, the set a value goes to is fetched a few positions early.
   loading = true;
   for (int p = 0; p < n; ++p) {
-    int value;
-    if (std::scanf("%d", &value) != 1) return 0;
-    if (0 <= value && value <= kMaxValue) assign(p, value);
+    if (p + 16 < n && in_table(initial[p + 16])) __builtin_prefetch(&set_of[initial[p + 16]]);
+    if (p + 8 < n && in_table(initial[p + 8]) && set_of[initial[p + 8]] != 0) {
+      __builtin_prefetch(set_slots[set_of[initial[p + 8]] - 1]);
+    }
+    if (in_table(initial[p])) assign(p, initial[p]);
   }
   loading = false;
   int change = 0;
