@@ -4,14 +4,15 @@
 # program still waits for its second operation.
 # Usage: line_flush_test.sh ROAD_SOLVER
 set -u
-program=$1
+program=$(realpath "$1") || exit 1
 dir=$(mktemp -d) || exit 1
 trap 'rm -rf "$dir"' EXIT
 cd "$dir" || exit 1
 mkfifo road.in
-"$program" </dev/null >stdout 2>&1 &
+# Read-write, so that opening it does not wait for the program to open it.
+exec 3<>road.in
+"$program" </dev/null >stdout 2>&1 3>&- &
 pid=$!
-exec 3>road.in
 printf '2 5 ' >&3
 
 tries=0

@@ -12,24 +12,114 @@
 // amortised. -2147483648 removes the value 2147483648, which no 32-bit addition can make
 // present, so it changes nothing (and is never negated, which would overflow).
 //
+// `present` takes its nodes from chunks of 2 MiB aligned to 2 MiB, which the kernel is asked to
+// back with huge pages: with the values spread over all of 1..2^31-1, every lookup walks to
+// nodes no cache holds, and on the machines this runs on the page walks of 4 KiB pages added
+// a tenth to the run. Freed nodes are reused before a chunk is cut further.
+//
 // Outside the data model: the run ends at the first number that cannot be read (the file cut
 // short, text, a number beyond 32 bits), with the lines of the operations done before it.
 #include <climits>
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <new>
 #include <set>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "main_stack.h"
 
 namespace {
 
+// Hands out blocks of one size (a node of `present`), from a list of freed ones first.
+class NodePool {
+ public:
+  NodePool() = default;
+  NodePool(const NodePool&) = delete;
+  NodePool& operator=(const NodePool&) = delete;
+  ~NodePool() {
+    for (void* chunk : chunks_) std::free(chunk);
+  }
+
+  void* get(std::size_t size) {
+    if (freed_) {
+      void* block = freed_;
+      freed_ = *static_cast<void**>(block);
+      return block;
+    }
+    if (static_cast<std::size_t>(end_ - next_) < size) add_chunk();
+    void* block = next_;
+    // Blocks stay aligned for the node's pointers.
+    next_ += (size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+             alignof(std::max_align_t);
+    return block;
+  }
+
+  void put(void* block) {
+    *static_cast<void**>(block) = freed_;
+    freed_ = block;
+  }
+
+ private:
+  static constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
+
+  void add_chunk() {
+    void* chunk = std::aligned_alloc(kChunkBytes, kChunkBytes);
+    if (!chunk) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(chunk, kChunkBytes, MADV_HUGEPAGE);  // a hint: without huge pages all still works
+#endif
+    chunks_.push_back(chunk);
+    next_ = static_cast<char*>(chunk);
+    end_ = next_ + kChunkBytes;
+  }
+
+  std::vector<void*> chunks_;
+  char* next_ = nullptr;
+  char* end_ = nullptr;
+  void* freed_ = nullptr;
+};
+
+// Declared before `present`, so that it is destroyed after it.
+NodePool node_pool;
+
+template <class T>
+struct PoolAllocator {
+  using value_type = T;
+  PoolAllocator() = default;
+  template <class U>
+  PoolAllocator(const PoolAllocator<U>&) {}
+  T* allocate(std::size_t n) {
+    return static_cast<T*>(n == 1 ? node_pool.get(sizeof(T)) : ::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t n) {
+    if (n == 1) {
+      node_pool.put(p);
+    } else {
+      ::operator delete(p);
+    }
+  }
+  template <class U>
+  bool operator==(const PoolAllocator<U>&) const { return true; }
+  template <class U>
+  bool operator!=(const PoolAllocator<U>&) const { return false; }
+};
+
 std::vector<int> stack;
-std::set<int> present;
+std::set<int, std::less<int>, PoolAllocator<int>> present;
 
 // Pops stale entries until the top is present again or `stack` is empty.
 void settle_top() {
-  while (!stack.empty() && present.count(stack.back()) == 0) stack.pop_back();
+  while (!stack.empty() && present.find(stack.back()) == present.end()) stack.pop_back();
+}
+
+// One descent, where erase by key would look for the range of equal keys.
+void erase_value(int v) {
+  auto position = present.find(v);
+  if (position != present.end()) present.erase(position);
 }
 
 int latest() { return stack.empty() ? 0 : stack.back(); }
@@ -41,11 +131,11 @@ void apply(int v) {
     present.insert(v);
   } else if (v < 0) {
     if (v == INT_MIN) return;
-    present.erase(-v);
+    erase_value(-v);
     // Only the top's own value can leave it stale: the rest of `stack` may wait.
     if (-v == latest()) settle_top();
   } else if (!stack.empty()) {
-    present.erase(stack.back());
+    erase_value(stack.back());
     stack.pop_back();
     settle_top();
   }
