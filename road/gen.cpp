@@ -5,7 +5,9 @@
 //          and absent values and of -2147483648; zeros, also on an empty collection; numbers
 //          split by spaces, tabs and line ends, and sometimes more numbers than m
 //   mixed  m = 1000000: half additions of values from 1..2147483647, a quarter removals of the
-//          value of an earlier addition, a quarter zeros, one operation per line
+//          value of an earlier addition, a quarter zeros, one operation per line; the collection
+//          grows to 166122 values
+//   balanced  as mixed, but a third of each kind: the collection stays small
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -69,13 +71,13 @@ void small_file(Rng& rng) {
   std::fputs(out.c_str(), stdout);
 }
 
-void mixed_file(Rng& rng) {
+void mixed_file(Rng& rng, bool balanced) {
   const int m = 1000000;
   std::vector<long long> added;
   std::string out = std::to_string(m) + "\n";
   for (int i = 0; i < m; ++i) {
     long long v = 0;
-    long long kind = rng.range(1, 4);
+    long long kind = balanced ? rng.range(2, 4) : rng.range(1, 4);
     if (kind <= 2 || added.empty()) {
       v = rng.range(1, kMaxValue);
       added.push_back(v);
@@ -95,10 +97,10 @@ int main(int argc, char** argv) {
   Rng rng{argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1};
   if (profile == "small") {
     small_file(rng);
-  } else if (profile == "mixed") {
-    mixed_file(rng);
+  } else if (profile == "mixed" || profile == "balanced") {
+    mixed_file(rng, profile == "balanced");
   } else {
-    std::fputs("usage: road_gen small|mixed SEED\n", stderr);
+    std::fputs("usage: road_gen small|mixed|balanced SEED\n", stderr);
     return 2;
   }
   return 0;
