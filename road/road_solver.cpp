@@ -14,8 +14,9 @@
 //
 // `present` takes its nodes from chunks of 2 MiB aligned to 2 MiB, which the kernel is asked to
 // back with huge pages: with the values spread over all of 1..2^31-1, every lookup walks to
-// nodes no cache holds, and on the machines this runs on the page walks of 4 KiB pages added
-// a tenth to the run. Freed nodes are reused before a chunk is cut further.
+// nodes no cache holds, and besides those misses each walk would pay for page walks over 4 KiB
+// pages (on the bench input of a million operations, pool and huge pages take some 7 percent
+// off the run). Freed nodes are reused before a chunk is cut further.
 //
 // Outside the data model: the run ends at the first number that cannot be read (the file cut
 // short, text, a number beyond 32 bits), with the lines of the operations done before it.
