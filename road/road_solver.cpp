@@ -16,7 +16,12 @@
 // back with huge pages: with the values spread over all of 1..2^31-1, every lookup walks to
 // nodes no cache holds, and besides those misses each walk would pay for page walks over 4 KiB
 // pages (on the bench input of a million operations, pool and huge pages take some 7 percent
-// off the run). Freed nodes are reused before a chunk is cut further.
+// off the run). Freed nodes are reused before a chunk is cut further, the last freed first; the
+// next one to reuse is prefetched as soon as it heads the list. A chunk is cut so that the bytes
+// a search reads from a node, its child links and value (bytes 16 to 36 of a libstdc++ node of
+// 40 bytes), lie in one cache line: three nodes to each 128 bytes, where a plain 40-byte stride
+// would split a quarter of them over two lines. `top_node`, the node of the top's value, lets a
+// zero erase without a search.
 //
 // Outside the data model: the run ends at the first number that cannot be read (the file cut
 // short, text, a number beyond 32 bits), with the lines of the operations done before it.
@@ -49,13 +54,19 @@ class NodePool {
     if (freed_) {
       void* block = freed_;
       freed_ = *static_cast<void**>(block);
+      // It lies anywhere in the pool: start loading it long before the next insertion.
+      __builtin_prefetch(freed_, 1);
       return block;
     }
-    if (static_cast<std::size_t>(end_ - next_) < size) add_chunk();
+    if (static_cast<std::size_t>(end_ - next_) < size + kLineBytes) add_chunk();
+    // Chunks start on a line boundary, so the offset in the chunk gives the offset in the line.
+    std::size_t searched_at =
+        static_cast<std::size_t>(next_ - static_cast<char*>(chunks_.back()) + kSearchedFrom) %
+        kLineBytes;
+    if (searched_at + kSearchedBytes > kLineBytes) next_ += kLineBytes - searched_at;
     void* block = next_;
-    // Blocks stay aligned for the node's pointers.
-    next_ += (size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-             alignof(std::max_align_t);
+    // Aligned for the node's pointers, and no further.
+    next_ += (size + alignof(void*) - 1) / alignof(void*) * alignof(void*);
     return block;
   }
 
@@ -66,6 +77,9 @@ class NodePool {
 
  private:
   static constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
+  static constexpr std::size_t kLineBytes = 64;
+  // Where a search reads a node: its child links and its value.
+  static constexpr std::size_t kSearchedFrom = 16, kSearchedBytes = 20;
 
   void add_chunk() {
     void* chunk = std::aligned_alloc(kChunkBytes, kChunkBytes);
@@ -109,18 +123,21 @@ struct PoolAllocator {
   bool operator!=(const PoolAllocator<U>&) const { return false; }
 };
 
+using PresentSet = std::set<int, std::less<int>, PoolAllocator<int>>;
+
 std::vector<int> stack;
-std::set<int, std::less<int>, PoolAllocator<int>> present;
+PresentSet present;
+// While `stack` is not empty, the node of `present` that holds the top's value. Erasing other
+// values leaves it valid.
+PresentSet::iterator top_node;
 
-// Pops stale entries until the top is present again or `stack` is empty.
+// Pops stale entries until the top is present again or `stack` is empty; `top_node` follows.
 void settle_top() {
-  while (!stack.empty() && present.find(stack.back()) == present.end()) stack.pop_back();
-}
-
-// One descent, where erase by key would look for the range of equal keys.
-void erase_value(int v) {
-  auto position = present.find(v);
-  if (position != present.end()) present.erase(position);
+  while (!stack.empty()) {
+    top_node = present.find(stack.back());
+    if (top_node != present.end()) return;
+    stack.pop_back();
+  }
 }
 
 int latest() { return stack.empty() ? 0 : stack.back(); }
@@ -129,14 +146,21 @@ int latest() { return stack.empty() ? 0 : stack.back(); }
 void apply(int v) {
   if (v > 0) {
     stack.push_back(v);
-    present.insert(v);
+    top_node = present.insert(v).first;
   } else if (v < 0) {
     if (v == INT_MIN) return;
-    erase_value(-v);
-    // Only the top's own value can leave it stale: the rest of `stack` may wait.
-    if (-v == latest()) settle_top();
+    // One descent, where erase by key would look for the range of equal keys.
+    auto position = present.find(-v);
+    if (position == present.end()) return;
+    present.erase(position);
+    // Only the top's own value can leave it stale: the rest of `stack` may wait. A value found
+    // in `present` has a copy on `stack`, so `stack` is not empty here.
+    if (-v == stack.back()) {
+      stack.pop_back();
+      settle_top();
+    }
   } else if (!stack.empty()) {
-    erase_value(stack.back());
+    present.erase(top_node);
     stack.pop_back();
     settle_top();
   }
