@@ -1,0 +1,107 @@
+// road_gen PROFILE SEED: prints a "road.in", the same bytes for the same seed on any compiler.
+//
+//   small  m mostly 1..40, sometimes up to 2000, sometimes 0 or negative; values from a range
+//          of 1 to 20 values, at the bottom or at the top of 1..2147483647; removals of present
+//          and absent values and of -2147483648; zeros, also on an empty collection; numbers
+//          split by spaces, tabs and line ends, and sometimes more numbers than m
+//   mixed  m = 1000000: half additions of values from 1..2147483647, a quarter removals of the
+//          value of an earlier addition, a quarter zeros, one operation per line; the collection
+//          grows to 166122 values
+//   balanced  as mixed, but a third of each kind: the collection stays small
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// splitmix64: fixed arithmetic, so the stream does not depend on the standard library.
+struct Rng {
+  std::uint64_t state;
+  std::uint64_t next() {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+    return z ^ (z >> 31);
+  }
+  // Uniform enough in [lo, hi] for tests; hi - lo < 2^32.
+  long long range(long long lo, long long hi) {
+    return lo + static_cast<long long>(next() % static_cast<std::uint64_t>(hi - lo + 1));
+  }
+  bool chance(int percent) { return range(1, 100) <= percent; }
+};
+
+constexpr long long kMaxValue = 2147483647;
+
+void small_file(Rng& rng) {
+  long long m = rng.chance(8) ? rng.range(-3, 0)
+                              : rng.chance(80) ? rng.range(1, 40) : rng.range(41, 2000);
+  const long long widths[] = {1, 2, 3, 5, 8, 20};
+  long long width = widths[rng.range(0, 5)];
+  long long base = rng.chance(75) ? 1 : kMaxValue - width + 1;
+  // Per file, so that some files mostly grow and others mostly empty.
+  int add_percent = static_cast<int>(rng.range(20, 70));
+  int remove_percent = static_cast<int>(rng.range(10, 100 - add_percent));
+  const char* gaps[] = {" ", " ", "\n", "\t", "  \n "};
+
+  std::string out = std::to_string(m);
+  long long count = m < 0 ? rng.range(0, 3) : m + (rng.chance(10) ? rng.range(1, 3) : 0);
+  for (long long i = 0; i < count; ++i) {
+    long long v;
+    long long kind = rng.range(1, 100);
+    if (kind <= add_percent) {
+      v = base + rng.range(0, width - 1);
+    } else if (kind <= add_percent + remove_percent) {
+      if (rng.chance(5)) {
+        v = -kMaxValue - 1;
+      } else if (rng.chance(10)) {
+        // A value never added in this file.
+        v = -(base == 1 ? width + rng.range(1, 3) : base - rng.range(1, 3));
+      } else {
+        v = -(base + rng.range(0, width - 1));
+      }
+    } else {
+      v = 0;
+    }
+    out += gaps[rng.range(0, 4)];
+    out += std::to_string(v);
+  }
+  out += '\n';
+  std::fputs(out.c_str(), stdout);
+}
+
+void mixed_file(Rng& rng, bool balanced) {
+  const int m = 1000000;
+  std::vector<long long> added;
+  std::string out = std::to_string(m) + "\n";
+  for (int i = 0; i < m; ++i) {
+    long long v = 0;
+    long long kind = balanced ? rng.range(2, 4) : rng.range(1, 4);
+    if (kind <= 2 || added.empty()) {
+      v = rng.range(1, kMaxValue);
+      added.push_back(v);
+    } else if (kind == 3) {
+      v = -added[static_cast<std::size_t>(rng.range(0, static_cast<long long>(added.size()) - 1))];
+    }
+    out += std::to_string(v);
+    out += '\n';
+  }
+  std::fputs(out.c_str(), stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string profile = argc > 1 ? argv[1] : "";
+  Rng rng{argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1};
+  if (profile == "small") {
+    small_file(rng);
+  } else if (profile == "mixed" || profile == "balanced") {
+    mixed_file(rng, profile == "balanced");
+  } else {
+    std::fputs("usage: road_gen small|mixed|balanced SEED\n", stderr);
+    return 2;
+  }
+  return 0;
+}
