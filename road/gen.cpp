@@ -14,23 +14,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "rng.h"
 
-// splitmix64: fixed arithmetic, so the stream does not depend on the standard library.
-struct Rng {
-  std::uint64_t state;
-  std::uint64_t next() {
-    std::uint64_t z = (state += 0x9e3779b97f4a7c15);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-    return z ^ (z >> 31);
-  }
-  // Uniform enough in [lo, hi] for tests; hi - lo < 2^32.
-  long long range(long long lo, long long hi) {
-    return lo + static_cast<long long>(next() % static_cast<std::uint64_t>(hi - lo + 1));
-  }
-  bool chance(int percent) { return range(1, 100) <= percent; }
-};
+namespace {
 
 constexpr long long kMaxValue = 2147483647;
 
