@@ -11,6 +11,12 @@
 //                 the first eighth of the array to the last eighth
 //   full-values   as small-values, with values 0..1,000,000
 //   direct        n = 200000, k = 1000, values 0..999: 64 queries over the whole array
+//   pool          as small-values with k = 2000, every value drawn from one pool of 50,000
+//                 values of 0..1,000,000 (about four positions each)
+//   spread        as small-values with values 0..299 laid out as p mod 300, so that each value
+//                 recurs every 300 positions, and assignments of values 0..299
+//   one-value     as small-values with every position holding 7, and assignments within 1000
+//                 positions of either end, of 7 or of any value
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -86,19 +92,37 @@ Tokens small_case(Rng& rng, bool large, bool wide) {
   return tokens;
 }
 
+// The position and the value of a bench profile's assignment.
+struct Assignment {
+  long long x, y;
+};
+
 Tokens bench_case(Rng& rng, const std::string& profile) {
   const long long n = 200000;
-  const long long k = 1000;
+  const long long k = profile == "pool" ? 2000 : 1000;
   bool direct = profile == "direct";
-  long long top = profile == "small-values" ? 99 : direct ? 999 : kMaxValue;
+  long long top = profile == "small-values" ? 99 : direct ? 999 : profile == "spread" ? 299 : kMaxValue;
   long long q = direct ? 64 : 200000;
+  std::vector<long long> pool;
+  if (profile == "pool") {
+    for (int i = 0; i < 50000; ++i) pool.push_back(rng.range(0, kMaxValue));
+  }
+  auto value = [&] { return pool.empty() ? rng.range(0, top) : rng.pick(pool); };
+  auto assignment = [&]() -> Assignment {
+    if (profile != "one-value") return {rng.range(1, n), value()};
+    long long x = rng.chance(50) ? rng.range(1, 1000) : rng.range(n - 999, n);
+    return {x, rng.chance(50) ? 7 : rng.range(0, kMaxValue)};
+  };
   Tokens tokens = {n, q, k};
-  for (long long i = 0; i < n; ++i) tokens.push_back(rng.range(0, top));
+  for (long long i = 0; i < n; ++i) {
+    tokens.push_back(profile == "spread" ? i % 300 : profile == "one-value" ? 7 : value());
+  }
   for (long long j = 0; j < q; ++j) {
     if (direct) {
       tokens.insert(tokens.end(), {2, 1, n});
     } else if (rng.chance(50)) {
-      tokens.insert(tokens.end(), {1, rng.range(1, n), rng.range(0, top)});
+      Assignment next = assignment();
+      tokens.insert(tokens.end(), {1, next.x, next.y});
     } else {
       tokens.insert(tokens.end(), {2, rng.range(1, n / 8), rng.range(n - n / 8, n)});
     }
@@ -128,10 +152,12 @@ int main(int argc, char** argv) {
     print(small_case(rng, false, profile == "wide"));
   } else if (profile == "large") {
     print(small_case(rng, true, false));
-  } else if (profile == "small-values" || profile == "full-values" || profile == "direct") {
+  } else if (profile == "small-values" || profile == "full-values" || profile == "direct" ||
+             profile == "pool" || profile == "spread" || profile == "one-value") {
     print(bench_case(rng, profile));
   } else {
-    std::fputs("usage: different_gen small|large|wide|small-values|full-values|direct SEED\n",
+    std::fputs("usage: different_gen small|large|wide|small-values|full-values|direct|pool|spread|"
+               "one-value SEED\n",
                stderr);
     return 2;
   }
