@@ -530,14 +530,18 @@ void count_windows() {
   for (int p = 0; p < n; ++p) {
     prefetch_entry_ahead(p);
     PositionSet& e = occurrences[a[p]];
-    int lo = std::max({p - k + 1, 0, e.count > 0 ? e.where + 1 : 0});
+    // The count is raised by one read-modify-write instruction before anything else reads the
+    // entry, so that the first touch of a page of the table is a write: a read first maps the
+    // shared zero page, and the write after it faults a second time (2000 faults more on
+    // full-values, which cost more than the scan of the file).
+    int before = __atomic_fetch_add(&e.count, 1, __ATOMIC_RELAXED);
+    int lo = std::max({p - k + 1, 0, before > 0 ? e.where + 1 : 0});
     int hi = std::min(p, windows - 1);
     if (lo <= hi) {
       ++difference[lo];
       if (hi + 1 < windows) --difference[hi + 1];
     }
     e.where = p;
-    ++e.count;
   }
 }
 
@@ -587,17 +591,93 @@ struct Operation {
   int t, x, y;
 };
 
+// Operations are read kAhead ahead of the one carried out, so that what an assignment reads is
+// on its way to the cache before its turn. The table of entries is read at random and each
+// step depends on the one before (the position's value, its entry, the entry's block), so each
+// step is fetched one operation before the next: on reading, the position and the new value's
+// entry; then the old value's entry and the new value's block; then the old value's block.
+constexpr int kAhead = 3;
+constexpr int kRing = 4;  // a power of two above kAhead
+
+Operation ring[kRing];
+int ops_read, ops_applied;
+bool input_ended;
 Operation op;
 
-bool read_operation() { return std::scanf("%d%d%d", &op.t, &op.x, &op.y) == 3; }
+bool read_operation(Operation& o) {
+  return ops_read < q && std::scanf("%d%d%d", &o.t, &o.x, &o.y) == 3;
+}
+
+bool assigns(const Operation& o) { return o.t == 1 && 1 <= o.x && o.x <= n && in_table(o.y); }
+
+// The first line a set's predecessor search reads (the entry itself in its first two forms).
+const void* first_line(const PositionSet& e, int p) {
+  if (e.count < 2) return &e;
+  if (e.where >= 0) return &arena[e.where - kArrayBase + 1 + e.count / 2];
+  return &summaries[-1 - e.where].low[p >> 12];
+}
+
+// An operation that assigns nothing fetches position 0 and value 0, so that the prefetches need
+// no branch.
+int position_of(const Operation& o) { return assigns(o) ? o.x - 1 : 0; }
+int value_of(const Operation& o) { return assigns(o) ? o.y : 0; }
+
+// The leaves of the windows a query asks about, first..last; none when last < first.
+struct Leaves {
+  int first, last;
+};
+
+Leaves query_leaves(const Operation& o) {
+  // Window starts x - 1 .. y - k, taken in 64 bits since x and y are as read.
+  long long first = std::max(static_cast<long long>(o.x) - 1, 0LL);
+  long long last = std::min(static_cast<long long>(o.y) - k, static_cast<long long>(windows) - 1);
+  if (first > last) return {1, 0};
+  return {tree.size + static_cast<int>(first), tree.size + static_cast<int>(last)};
+}
+
+// A query's walk up from its two leaves misses the cache on the lowest levels of the tree,
+// where the nodes are many; above them the nodes are few and stay cached.
+constexpr int kFetchedLevels = 6;
+
+// Takes the next operation into `op`, reading ahead of it; false once all are done.
+bool next_operation() {
+  while (!input_ended && ops_read - ops_applied <= kAhead) {
+    if (!read_operation(ring[ops_read % kRing])) {
+      input_ended = true;
+      break;
+    }
+    const Operation& o = ring[ops_read++ % kRing];
+    __builtin_prefetch(&a[position_of(o)]);
+    __builtin_prefetch(&occurrences[value_of(o)]);
+    if (o.t != 1) {
+      Leaves leaves = query_leaves(o);
+      for (int level = 0; level < kFetchedLevels; ++level) {
+        __builtin_prefetch(&tree.val[leaves.first >> level]);
+        __builtin_prefetch(&tree.val[leaves.last >> level]);
+        __builtin_prefetch(&tree.lazy[leaves.first >> (level + 1)]);
+        __builtin_prefetch(&tree.lazy[leaves.last >> (level + 1)]);
+      }
+    }
+  }
+  if (ops_applied == ops_read) return false;
+  // The prefetches stay in this function: GCC takes a function that only prefetches for one
+  // without effects, and drops its calls.
+  if (ops_applied + 2 < ops_read) {
+    const Operation& o = ring[(ops_applied + 2) % kRing];
+    __builtin_prefetch(&occurrences[a[position_of(o)]]);
+    __builtin_prefetch(first_line(occurrences[value_of(o)], position_of(o)));
+  }
+  if (ops_applied + 1 < ops_read) {
+    const Operation& o = ring[(ops_applied + 1) % kRing];
+    __builtin_prefetch(first_line(occurrences[a[position_of(o)]], position_of(o)));
+  }
+  op = ring[ops_applied++ % kRing];
+  return true;
+}
 
 void answer_query() {
-  // Window starts x - 1 .. y - k, taken in 64 bits since x and y are as read.
-  long long first = std::max(static_cast<long long>(op.x) - 1, 0LL);
-  long long last = std::min(static_cast<long long>(op.y) - k, static_cast<long long>(windows) - 1);
-  int answer = kNoWindow;
-  if (first <= last) answer = range_max(tree.size + static_cast<int>(first), tree.size + static_cast<int>(last));
-  std::printf("%d\n", answer);
+  Leaves leaves = query_leaves(op);
+  std::printf("%d\n", leaves.first <= leaves.last ? range_max(leaves.first, leaves.last) : kNoWindow);
 }
 
 void apply_operation() {
@@ -611,7 +691,7 @@ void apply_operation() {
 // Without an input file there is nothing to answer, and no output file is written.
 void main_flow() {
   if (!open_task_files() || !read_header() || !load_array()) return;
-  for (int j = 0; j < q && read_operation(); ++j) apply_operation();
+  while (next_operation()) apply_operation();
 }
 
 }  // namespace
