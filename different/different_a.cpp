@@ -250,13 +250,12 @@ bool is_assignment(const Operation& op) {
 
 }  // namespace
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   // Without an input file there is nothing to answer, and no output file is written.
   if (!std::freopen("different.in", "r", stdin) || !std::freopen("different.out", "w", stdout)) {
-    return 0;
+    return;
   }
-  if (!(std::cin >> n >> q >> k) || n < 0 || n > kMaxN || q < 0 || k < 1 || k > n + 1) return 0;
+  if (!(std::cin >> n >> q >> k) || n < 0 || n > kMaxN || q < 0 || k < 1 || k > n + 1) return;
 
   // Every position starts at 0, so every window holds one distinct value; hi <= p < n in
   // every window range, so the starts at n and above never change.
@@ -265,7 +264,7 @@ int main(int, char** argv) {
   PositionSet& zeros = occurrences(0);
   for (int p = 0; p < n; ++p) where[p] = zeros.insert(zeros.end(), p);
   for (int p = 0; p < n; ++p) {
-    if (std::scanf("%d", &initial[p]) != 1) return 0;
+    if (std::scanf("%d", &initial[p]) != 1) return;
   }
   // With the whole array at hand, the set a value goes to is fetched a few positions early.
   loading = true;
@@ -286,7 +285,7 @@ int main(int, char** argv) {
   // Each operation is read before the one ahead of it is carried out, so that the first entries
   // an assignment reads are already on their way to the cache when its turn comes.
   Operation op{}, next{};
-  if (q > 0 && !read_operation(op)) return 0;
+  if (q > 0 && !read_operation(op)) return;
   for (int j = 0; j < q; ++j) {
     bool more = j + 1 < q && read_operation(next);
     if (more && is_assignment(next)) {
@@ -307,8 +306,9 @@ int main(int, char** argv) {
       }
       std::printf("%d\n", answer);
     }
-    if (!more) return 0;
+    if (!more) return;
     op = next;
   }
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

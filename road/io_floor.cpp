@@ -6,17 +6,17 @@
 
 #include "main_stack.h"
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
-  if (!std::freopen("road.in", "rt", stdin) || !std::freopen("road.out", "wt", stdout)) return 0;
+void main_flow() {
+  if (!std::freopen("road.in", "rt", stdin) || !std::freopen("road.out", "wt", stdout)) return;
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
   int m = 0;
-  if (!(std::cin >> m)) return 0;
+  if (!(std::cin >> m)) return;
   for (int i = 0; i < m; ++i) {
     int v;
     if (!(std::cin >> v)) break;
     std::cout << v << std::endl;
   }
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

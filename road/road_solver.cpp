@@ -168,21 +168,21 @@ void apply(int v) {
 
 }  // namespace
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   // Without an input file there is nothing to answer, and no output file is written.
-  if (!std::freopen("road.in", "rt", stdin) || !std::freopen("road.out", "wt", stdout)) return 0;
+  if (!std::freopen("road.in", "rt", stdin) || !std::freopen("road.out", "wt", stdout)) return;
   // Only streams touch the files, so they need not keep in step with stdio.
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
 
   int m = 0;
-  if (!(std::cin >> m)) return 0;
+  if (!(std::cin >> m)) return;
   for (int i = 0; i < m; ++i) {
     int v;
     if (!(std::cin >> v)) break;
     apply(v);
     std::cout << latest() << std::endl;
   }
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

@@ -9,12 +9,11 @@ namespace {
 int value[131072];
 }
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
-  if (!std::freopen("tree.in", "r", stdin) || !std::freopen("tree.out", "w", stdout)) return 0;
+void main_flow() {
+  if (!std::freopen("tree.in", "r", stdin) || !std::freopen("tree.out", "w", stdout)) return;
   int n = 0;
   std::scanf("%d", &n);
-  if (n < 0 || n > 131072) return 0;
+  if (n < 0 || n > 131072) return;
   long long sum = 0;
   for (int v = 0; v < n; ++v) std::scanf("%d", &value[v]);
   for (int i = 0; i + 1 < n; ++i) {
@@ -23,5 +22,6 @@ int main(int, char** argv) {
     sum += a ^ b;
   }
   std::printf("%lld\n", sum + (n > 0 ? value[n - 1] : 0));
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

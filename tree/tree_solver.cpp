@@ -350,16 +350,16 @@ int renumber(int count) {
 
 }  // namespace
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   // Without an input file there is nothing to answer, and no output file is written.
-  if (!std::freopen("tree.in", "r", stdin) || !std::freopen("tree.out", "w", stdout)) return 0;
+  if (!std::freopen("tree.in", "r", stdin) || !std::freopen("tree.out", "w", stdout)) return;
   std::scanf("%d", &n);
-  if (n < 0 || n > kMaxN) return 0;
+  if (n < 0 || n > kMaxN) return;
   read_input();
   vertex_count = renumber(n > 0 ? n : 1);
   rank_values(vertex_count);
   process(0);
   std::printf("%lld\n", best);
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }
