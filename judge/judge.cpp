@@ -523,7 +523,9 @@ int command_bench(int argc, char** argv) {
     // The ratio is the median of each run's ratio to the floor run just before it, which keeps
     // a drift of the machine's speed during the row out of it.
     std::vector<double> ratios;
-    for (int r = 0; r < row_runs; ++r) ratios.push_back(program_time.seconds[r] / floor_time.seconds[r]);
+    for (std::size_t r = 0; r < program_time.seconds.size(); ++r) {
+      ratios.push_back(program_time.seconds[r] / floor_time.seconds[r]);
+    }
     double t = median(program_time.seconds), t_floor = median(floor_time.seconds);
     std::string per_unit = "";
     if (units > 0) {
