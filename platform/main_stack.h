@@ -6,7 +6,8 @@
 // and calls `flow` on it: a few lines of assembly switch the stack pointer and back, on x86-64
 // and AArch64, and the sanitizer build is told of both switches. When the mapping is refused (an
 // address-space limit), it raises the soft stack limit as far as the hard limit allows and calls
-// `flow` on the thread's own stack, which then grows on demand. Either way `flow` runs once, and
+// `flow` on the thread's own stack, which then grows on demand; when the hard limit is lower than
+// a smaller mapping that fits, it takes that mapping instead. Either way `flow` runs once, and
 // what it computes does not depend on the path. On any other platform it calls `flow` on the
 // plain stack. Nothing here starts another program or another thread.
 #pragma once
@@ -92,7 +93,6 @@ constexpr std::size_t kGuardBytes = std::size_t{1} << 20;
 
 struct StackSwitch {
   void (*flow)();
-  void* stack_bottom;
   const void* caller_bottom = nullptr;
   std::size_t caller_size = 0;
 };
@@ -109,37 +109,55 @@ inline void run_switched(void* arg) {
 #endif
 }
 
-inline void raise_soft_stack_limit() {
+// Raises the soft stack limit as far as the hard limit and kMainStackBytes allow; returns the
+// soft limit now in force.
+inline rlim_t raise_soft_stack_limit() {
   rlimit limit{};
-  if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+  if (getrlimit(RLIMIT_STACK, &limit) != 0) return 0;
+  if (limit.rlim_cur == RLIM_INFINITY) return limit.rlim_cur;
   rlim_t wanted = kMainStackBytes;
   if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < wanted) wanted = limit.rlim_max;
-  if (wanted <= limit.rlim_cur) return;
+  if (wanted <= limit.rlim_cur) return limit.rlim_cur;
+  rlim_t before = limit.rlim_cur;
   limit.rlim_cur = wanted;
-  setrlimit(RLIMIT_STACK, &limit);
+  return setrlimit(RLIMIT_STACK, &limit) == 0 ? wanted : before;
+}
+
+// A stack of `bytes` with the guard below it, or null when the mapping is refused.
+inline char* map_stack(std::size_t bytes) {
+  // MAP_NORESERVE: only the pages the flow touches are ever backed.
+  void* base = mmap(nullptr, kGuardBytes + bytes, PROT_READ | PROT_WRITE,
+                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+  if (base == MAP_FAILED) return nullptr;
+  mprotect(base, kGuardBytes, PROT_NONE);
+  return static_cast<char*>(base) + kGuardBytes;
 }
 
 inline void run_with_main_stack(void (*flow)()) {
-  // MAP_NORESERVE: only the pages the flow touches are ever backed.
-  void* base = mmap(nullptr, kGuardBytes + kMainStackBytes, PROT_READ | PROT_WRITE,
-                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
-  if (base == MAP_FAILED) {
-    raise_soft_stack_limit();
-    flow();
-    return;
+  std::size_t bytes = kMainStackBytes;
+  char* bottom = map_stack(bytes);
+  if (!bottom) {
+    // Under an address-space limit: the thread's own stack, grown to the raised soft limit,
+    // unless the hard limit keeps it smaller than a mapping that still fits (the largest
+    // power-of-two size does).
+    rlim_t soft = raise_soft_stack_limit();
+    for (bytes /= 2; bytes > soft && !(bottom = map_stack(bytes)); bytes /= 2) {
+    }
+    if (!bottom) {
+      flow();
+      return;
+    }
   }
-  mprotect(base, kGuardBytes, PROT_NONE);
-  StackSwitch s{flow, static_cast<char*>(base) + kGuardBytes};
-  void* top = static_cast<char*>(s.stack_bottom) + kMainStackBytes;
+  StackSwitch s{flow};
 #if PLATFORM_ASAN
   void* fake_stack = nullptr;
-  __sanitizer_start_switch_fiber(&fake_stack, s.stack_bottom, kMainStackBytes);
+  __sanitizer_start_switch_fiber(&fake_stack, bottom, bytes);
 #endif
-  platform_call_on_stack(&s, run_switched, top);
+  platform_call_on_stack(&s, run_switched, bottom + bytes);
 #if PLATFORM_ASAN
   __sanitizer_finish_switch_fiber(fake_stack, nullptr, nullptr);
 #endif
-  munmap(base, kGuardBytes + kMainStackBytes);
+  munmap(bottom - kGuardBytes, kGuardBytes + bytes);
 }
 
 #else
