@@ -88,11 +88,6 @@ std::string read_file(const std::string& path) {
   std::string bytes;
   char chunk[1 << 16];
   std::size_t got = 0;
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    const long size = std::ftell(file);
-    if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
-    std::rewind(file);
-  }
   while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
   const bool failed = std::ferror(file) != 0;
   const int error = errno;
