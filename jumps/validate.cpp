@@ -35,9 +35,11 @@ struct Scan {
   const Bound &lo, &hi, &other_lo, &other_hi;
 };
 
-// Whether a scan visits t with the partners of the solver: (t + e - 1) / t and f / t, clipped.
+// Whether t has a partner, (t + e - 1) / t .. f / t clipped to the other range, for t >= 1 and
+// e >= 1 with t + e - 1 inside 64 bits (the sum is formed as t + (e - 1) so that it never
+// passes the top on the way).
 bool has_partner(long long t, long long other_lo, long long other_hi, long long e, long long f) {
-  const long long p_min = std::max((t + e - 1) / t, other_lo);
+  const long long p_min = std::max((t + (e - 1)) / t, other_lo);
   const long long p_max = std::min(f / t, other_hi);
   return p_min <= p_max;
 }
