@@ -32,35 +32,17 @@ struct Entry {
 };
 
 const Entry kPrograms[] = {
-#ifdef VALIDATE_HAS_NAND
     {"nand_a", check_nand}, {"nand_b", check_nand}, {"nand_c", check_nand}, {"nand_d", check_nand},
-#endif
-#ifdef VALIDATE_HAS_DIFFERENT
     {"different_a", check_different}, {"different_b", check_different},
-#endif
-#ifdef VALIDATE_HAS_ANAGRAMS
     {"anagrams_a", check_anagrams}, {"anagrams_b", check_anagrams}, {"anagrams_c", check_anagrams},
     {"anagrams_d", check_anagrams}, {"anagrams_e", check_anagrams}, {"anagrams_f", check_anagrams},
-#endif
-#ifdef VALIDATE_HAS_ROAD
     {"road_solver", check_road},
-#endif
-#ifdef VALIDATE_HAS_TREE
     {"tree_solver", check_tree},
-#endif
-#ifdef VALIDATE_HAS_REPAIR
     {"repair_a", check_repair}, {"repair_b", check_repair}, {"repair_c", check_repair},
     {"repair_d", check_repair},
-#endif
-#ifdef VALIDATE_HAS_JUMPS
     {"jumps_solver", check_jumps},
-#endif
-#ifdef VALIDATE_HAS_BRACETREE
     {"bracetree_a", check_bracetree}, {"bracetree_b", check_bracetree},
-#endif
-#ifdef VALIDATE_HAS_MUSHROOMS
     {"mushrooms_solver", check_mushrooms},
-#endif
     {nullptr, nullptr},
 };
 

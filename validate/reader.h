@@ -34,8 +34,6 @@ class Reader {
     line_start_ = cursor_;
   }
 
-  const std::string& name() const { return name_; }
-
   // The next token as an integer in lo..hi. `describe()` names the item it stands for and is
   // called only on failure, so a hot loop builds no strings. The name's first " of " is where the
   // number goes: "value of position 9" reads "value 1000001 of position 9 is outside 0..1000000".
@@ -65,11 +63,6 @@ class Reader {
   bool at_end() {
     skip_space();
     return cursor_ == end_;
-  }
-
-  // Nothing but white space may follow; `after` says what was last ("the last query").
-  void expect_end(const std::string& after) {
-    if (next_token()) fail_here("'" + token_text() + "' after " + after + ", where the input ends");
   }
 
   // Where the token just read starts (or the end of the file after at_end()).
