@@ -9,8 +9,7 @@
 //     in e..f. A scan that visits any t (its low end at most min(high end, 1000010)) must start
 //     at 1 or above: a scan over 0 or negative factors is outside, for it would divide by 0.
 //     The ends of a range that is not scanned (empty, or starting above 1000010) and the
-//     product bounds may be any 64-bit values: the search is defined on all of them, and that is
-//     how "all bounds are expected to be at least 1" is read here;
+//     product bounds may be any 64-bit values: the search is defined on all of them;
 //   - t + e - 1 must stay inside 64 bits for every t that a scan visits: a scan stops at its
 //     first t with a partner, so an e near the top of the range is outside exactly when a scan
 //     reaches a t with t + e - 1 > 2^63 - 1 before it finds one.
@@ -54,7 +53,8 @@ void check_scan(validate::Reader& in, const Scan& scan, const Bound& e, const Bo
                                   " of the " + scan.factor + " range is below 1, yet the " +
                                   scan.factor + " scan visits " + range);
   if (e.value <= 1 || limit <= LLONG_MAX - (e.value - 1)) return;
-  // Here e > 1: t + e - 1 fits exactly for t <= safe_top.
+  // Here e > 1 and t + e - 1 fits exactly for t <= safe_top < limit; so e lies within 1000010
+  // of the top and this replay of the scan takes at most 1000010 steps.
   const long long safe_top = LLONG_MAX - (e.value - 1);
   for (long long t = lo; t <= safe_top; ++t)
     if (has_partner(t, scan.other_lo.value, scan.other_hi.value, e.value, f.value)) return;
