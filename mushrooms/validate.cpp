@@ -5,11 +5,12 @@
 //   - ten decimal integers in the signed 32-bit range, the sums of the pairs {0,1} {0,2} {0,3}
 //     {0,4} {1,2} {1,3} {1,4} {2,3} {2,4} {3,4}; a file that ends before the tenth is outside;
 //     nothing after the tenth is read, so whatever follows it, text included, is ignored;
-//   - every 32-bit value that the check forms stays in the 32-bit range: each derivation
-//     s(i,l) + s(i,j) - s(j,l), including its first sum, a sum of two doubled values and twice a
-//     pair sum. The check stops at its first failed test (a negative or disagreeing derivation, an
-//     odd doubled value, a pair that does not match), so only the values formed before that stop
-//     count: they are formed here in 64 bits in the same order, and the run stops where it would.
+//   - every value that the decision forms in 32-bit arithmetic stays in the 32-bit range: each
+//     derivation s(i,l) + s(i,j) - s(j,l), including its first sum, a sum of two doubled values
+//     and twice a pair sum. The decision stops at its first failed test (a negative or
+//     disagreeing derivation, an odd doubled value, a pair that does not match), so only the
+//     values formed before that stop count: they are formed here in 64 bits in the same order,
+//     and the check stops where the decision would.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -70,6 +71,8 @@ bool derive(validate::Reader& in, const PairSums& s, std::int64_t (&doubled)[kIt
 }
 
 // The verification of every ordered pair, in the solver's order, up to its first failed test.
+// Once all derivations agree, twice s(c,d) equals the sum of the doubled values of c and d
+// (the derivations of c and d through each other add up to it), so checking that sum checks both.
 void verify(validate::Reader& in, const PairSums& s, const std::int64_t (&doubled)[kItems]) {
   for (int c = 0; c < kItems; ++c) {
     for (int d = 0; d < kItems; ++d) {
@@ -79,8 +82,6 @@ void verify(validate::Reader& in, const PairSums& s, const std::int64_t (&double
       expect_32_bits(in, s, doubled[c] + doubled[d], pair,
                      "the sum of the doubled values of items " + std::to_string(c) + " and " +
                          std::to_string(d));
-      expect_32_bits(in, s, 2 * s.sum[pair], pair, "twice the sum of pair " + pair_name(c, d));
-      if (doubled[c] + doubled[d] != 2 * s.sum[pair]) return;
     }
   }
 }
