@@ -1,10 +1,13 @@
 // The IO floor of road_solver, for the benchmarks: reads "road.in" as the solver does (m, then
 // m numbers by stream extraction, stdio out of step) and writes one line per number, flushed at
-// once, and does nothing else. No solver of the same file can be faster.
+// once, and does nothing else. No solver of the same file can be faster. Each line is the number
+// just read, so that no read can be optimised away.
 #include <cstdio>
 #include <iostream>
 
 #include "main_stack.h"
+
+namespace {
 
 void main_flow() {
   if (!std::freopen("road.in", "rt", stdin) || !std::freopen("road.out", "wt", stdout)) return;
@@ -18,5 +21,7 @@ void main_flow() {
     std::cout << v << std::endl;
   }
 }
+
+}  // namespace
 
 int main() { platform::run_with_main_stack(main_flow); }
