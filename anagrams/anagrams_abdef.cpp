@@ -147,29 +147,28 @@ void write_yes(int position) { std::printf("YES\n%d\n", position); }
 
 }  // namespace
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   // Without an input file there is nothing to answer, and no output file is written.
   if (!std::freopen("anagrams.in", "r", stdin) || !std::freopen("anagrams.out", "w", stdout)) {
-    return 0;
+    return;
   }
 
   int n = 0, m = 0;
-  if (!read_length(n)) return 0;
+  if (!read_length(n)) return;
   std::vector<int> pattern(static_cast<std::size_t>(n));
   read_values(pattern);
-  if (!read_length(m)) return 0;
+  if (!read_length(m)) return;
   std::vector<int> text(static_cast<std::size_t>(m));
   read_values(text);
 
   // No window fits; the first one is never built.
   if (m < n) {
     std::puts("NO");
-    return 0;
+    return;
   }
   if (kRule == TargetRule::kFirstOccurrences && n == 0) {
     write_yes(1);
-    return 0;
+    return;
   }
 
   std::size_t table_size = kMaxValue + 1;
@@ -181,7 +180,7 @@ int main(int, char** argv) {
   for (int j = 0; j < n; ++j) window_add(text[static_cast<std::size_t>(j)]);
   if (matched == target) {
     write_yes(1);
-    return 0;
+    return;
   }
   // The window at 0-based k: text[n + k - 1] has just entered and text[k - 1] has just left.
   for (int k = 1; k <= m - n; ++k) {
@@ -193,9 +192,10 @@ int main(int, char** argv) {
     window_remove(text[static_cast<std::size_t>(k - 1)]);
     if (matched == target) {
       write_yes(k + 1);
-      return 0;
+      return;
     }
   }
   std::puts("NO");
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

@@ -44,25 +44,24 @@ void read_values(std::vector<int>& values) {
 
 }  // namespace
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   // Without an input file there is nothing to answer, and no output file is written.
   if (!std::freopen("anagrams.in", "r", stdin) || !std::freopen("anagrams.out", "w", stdout)) {
-    return 0;
+    return;
   }
 
   int n = 0, m = 0;
-  if (!read_length(n)) return 0;
+  if (!read_length(n)) return;
   std::vector<int> pattern(static_cast<std::size_t>(n));
   read_values(pattern);
-  if (!read_length(m)) return 0;
+  if (!read_length(m)) return;
   std::vector<int> text(static_cast<std::size_t>(m));
   read_values(text);
 
   if (!pattern.empty()) std::sort(pattern.begin(), pattern.end());
   if (m - n < 0) {
     std::puts("NO");
-    return 0;
+    return;
   }
   for (int i = 0; i <= m - n; ++i) {
     auto first = text.begin() + i;
@@ -70,9 +69,10 @@ int main(int, char** argv) {
     std::sort(window.begin(), window.end());
     if (window.size() == pattern.size() && std::equal(window.begin(), window.end(), pattern.begin())) {
       std::printf("YES\n%d\n", i + 1);
-      return 0;
+      return;
     }
   }
   std::puts("NO");
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

@@ -6,16 +6,16 @@
 
 #include "main_stack.h"
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
-  if (!std::freopen("anagrams.in", "r", stdin) || !std::freopen("anagrams.out", "w", stdout)) return 0;
+void main_flow() {
+  if (!std::freopen("anagrams.in", "r", stdin) || !std::freopen("anagrams.out", "w", stdout)) return;
   int n = 0, m = 0;
-  if (std::scanf("%d", &n) != 1 || n < 0 || n > (1 << 24)) return 0;
+  if (std::scanf("%d", &n) != 1 || n < 0 || n > (1 << 24)) return;
   std::vector<int> pattern(static_cast<std::size_t>(n));
   for (int& v : pattern) std::scanf("%d", &v);
-  if (std::scanf("%d", &m) != 1 || m < 0 || m > (1 << 24)) return 0;
+  if (std::scanf("%d", &m) != 1 || m < 0 || m > (1 << 24)) return;
   std::vector<int> text(static_cast<std::size_t>(m));
   for (int& v : text) std::scanf("%d", &v);
   std::printf("YES\n%d\n", m - n + 1 + (text.empty() ? 0 : text.back() & 1));
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

@@ -60,14 +60,13 @@ std::uint64_t dot_mod(const std::uint32_t* a, const std::uint32_t* b, std::size_
 
 }  // namespace
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   // Without an input file there is nothing to answer, and no output file is written.
   if (!std::freopen("bracetree.in", "r", stdin) || !std::freopen("bracetree.out", "w", stdout))
-    return 0;
+    return;
 
   int n = 0;
-  if (!(std::cin >> n) || n < 0 || n > kMaxN) return 0;
+  if (!(std::cin >> n) || n < 0 || n > kMaxN) return;
 
   // Entries are never negative, so they can be read as unsigned values.
   const std::uint32_t* entries = reinterpret_cast<const std::uint32_t*>(catalan);
@@ -84,5 +83,6 @@ int main(int, char** argv) {
   }
   std::int64_t answer = n == 0 ? 0 : std::int64_t{catalan[n]} * catalan[2 * n - 1] % kModulus;
   std::cout << answer << std::endl;
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

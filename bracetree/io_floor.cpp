@@ -7,12 +7,12 @@
 
 #include "main_stack.h"
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   if (!std::freopen("bracetree.in", "r", stdin) || !std::freopen("bracetree.out", "w", stdout))
-    return 0;
+    return;
   int n = 0;
-  if (!(std::cin >> n)) return 0;
+  if (!(std::cin >> n)) return;
   std::cout << std::int64_t{n} << std::endl;
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

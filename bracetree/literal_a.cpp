@@ -38,13 +38,13 @@ std::int64_t catalan_mod(int m) {
 
 }  // namespace
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   if (!std::freopen("bracetree.in", "r", stdin) || !std::freopen("bracetree.out", "w", stdout))
-    return 0;
+    return;
   int n = 0;
-  if (!(std::cin >> n) || n < 0 || n > 536870912) return 0;
+  if (!(std::cin >> n) || n < 0 || n > 536870912) return;
   std::int64_t x = catalan_mod(n), y = catalan_mod(2 * n - 1);
   std::cout << x * y % kModulus << std::endl;
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

@@ -18,12 +18,11 @@ std::int32_t catalan[kTableSize];
 
 }  // namespace
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   if (!std::freopen("bracetree.in", "r", stdin) || !std::freopen("bracetree.out", "w", stdout))
-    return 0;
+    return;
   int n = 0;
-  if (!(std::cin >> n) || n < 0 || n > 100005) return 0;
+  if (!(std::cin >> n) || n < 0 || n > 100005) return;
   catalan[0] = 1;
   for (int i = 1; i <= 2 * n - 1; ++i) {
     for (int j = 0; j < i; ++j) {
@@ -33,5 +32,6 @@ int main(int, char** argv) {
   }
   std::int64_t answer = n == 0 ? 0 : std::int64_t{catalan[n]} * catalan[2 * n - 1] % kModulus;
   std::cout << answer << std::endl;
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

@@ -1,55 +1,155 @@
 # Helpers that every task directory uses to declare its programs, its test cases, its stress
 # runs and its benchmarks. The judge tool (judge/judge.cpp) runs a program the way a judge does.
+# A task's directory is named after the task, so the helpers take the task from it.
 
-# A deliverable, built to bin/NAME, with the platform layer on its include path.
+# The address space of a strict judge, for the runs under an address-space limit. The sanitizers
+# reserve terabytes of it, so those runs are left to the plain build.
+set(JUDGE_ADDRESS_SPACE_MIB 256)
+
+# A deliverable, built to bin/NAME, with the platform layer on its include path; DEFINES choose
+# the variant of a shared source. Its one-file form for a judge is written to submit/NAME.cpp.
 function(add_program name source)
   cmake_parse_arguments(ARG "" "" "DEFINES" ${ARGN})
   add_executable(${name} ${source})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform)
   target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
+  get_filename_component(task ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set_property(GLOBAL APPEND PROPERTY PROGRAMS ${name})
+  set_property(GLOBAL PROPERTY PROGRAM_TASK_${name} ${task})
+
+  set(submitted ${CMAKE_BINARY_DIR}/submit/${name}.cpp)
+  set(source_path ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+  add_custom_command(
+    OUTPUT ${submitted}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=${name} -DSOURCE=${source_path}
+            -DPLATFORM=${PROJECT_SOURCE_DIR}/platform/main_stack.h -DOUTPUT=${submitted}
+            "-DDEFINES=${ARG_DEFINES}" -P ${PROJECT_SOURCE_DIR}/cmake/submit.cmake
+    DEPENDS ${source_path} ${PROJECT_SOURCE_DIR}/platform/main_stack.h
+            ${PROJECT_SOURCE_DIR}/cmake/submit.cmake
+    COMMENT "Writing submit/${name}.cpp"
+    VERBATIM)
+  add_custom_target(submit_${name} ALL DEPENDS ${submitted})
+  set_property(GLOBAL APPEND PROPERTY SUBMIT_TARGETS submit_${name})
 endfunction()
 
 # A generator, reference or test program, built to tools/NAME; generators take their random
-# numbers from judge/rng.h.
+# numbers from judge/rng.h. DEFINES choose the variant of a shared source.
 function(add_tool name)
-  add_executable(${name} ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEFINES" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/judge)
+  target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOOLS_DIR})
 endfunction()
 
-# One test per program and case: DIR/NAME.in is the input, DIR/NAME.out the exact expected output.
-# New files in DIR are picked up at the next build.
+# Judge flags for a STACK_LIMIT_KIB value (SOFT or SOFT:HARD) and an AS_LIMIT_MIB value.
+function(limit_flags out stack as)
+  set(flags)
+  if(stack)
+    list(APPEND flags --stack-limit ${stack})
+  endif()
+  if(as)
+    list(APPEND flags --as-limit ${as})
+  endif()
+  set(${out} ${flags} PARENT_SCOPE)
+endfunction()
+
+# add_cases(TASK DIR PROGRAM... [STACK_LIMIT_KIB SOFT[:HARD]] [LABEL LABEL]): one test per
+# program and case: DIR/NAME.in is the input, DIR/NAME.out the exact expected output. New files
+# in DIR are picked up at the next build. A folder named outside/ holds inputs outside the data
+# model whose stated output is compared; the validator must reject them, and must accept every
+# other case. Cases with the default label are also run by the judge-ready tests.
 function(add_cases task dir)
+  cmake_parse_arguments(ARG "" "STACK_LIMIT_KIB;LABEL" "" ${ARGN})
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL cases)
+  endif()
+  limit_flags(limits "${ARG_STACK_LIMIT_KIB}" "")
+  set(suffix)
+  if(ARG_STACK_LIMIT_KIB)
+    set(suffix "@stack-${ARG_STACK_LIMIT_KIB}-kib")
+  endif()
   file(GLOB inputs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.in)
-  foreach(program IN LISTS ARGN)
+  foreach(program IN LISTS ARG_UNPARSED_ARGUMENTS)
     foreach(input IN LISTS inputs)
       get_filename_component(case ${input} NAME)
       string(REGEX REPLACE "\\.in$" "" case ${case})
       string(REGEX REPLACE "\\.in$" ".out" expected ${input})
-      add_test(NAME ${program}:${dir}/${case}
-               COMMAND judge run --expect ${expected} $<TARGET_FILE:${program}> ${task} ${input})
-      set_tests_properties(${program}:${dir}/${case} PROPERTIES LABELS cases)
+      set(test ${program}:${dir}/${case}${suffix})
+      add_test(NAME ${test}
+               COMMAND judge run ${limits} --expect ${expected} $<TARGET_FILE:${program}> ${task} ${input})
+      set_tests_properties(${test} PROPERTIES LABELS ${ARG_LABEL})
     endforeach()
+    if(ARG_LABEL STREQUAL cases AND NOT ARG_STACK_LIMIT_KIB)
+      set_property(GLOBAL APPEND PROPERTY CASE_DIRS_${program} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    endif()
+    get_filename_component(group ${dir} NAME)
+    if(TARGET validate AND inputs AND NOT ARG_STACK_LIMIT_KIB)
+      set(verdict --accept)
+      if(group STREQUAL outside)
+        set(verdict --reject)
+      endif()
+      add_test(NAME validate:${program}:${dir}
+               COMMAND validate ${verdict} ${program} ${inputs})
+      set_tests_properties(validate:${program}:${dir} PROPERTIES LABELS validate)
+    endif()
   endforeach()
 endfunction()
 
 # Hostile inputs: every DIR/*.in, and no input file at all. Each run must exit 0, print nothing,
-# leave no stray file and stay within the time and memory bounds; what it writes is not compared.
+# leave no stray file and stay within the judge's hostile bounds; what it writes is not compared.
+# In the plain build every program also runs all of DIR under the judge's address-space limit.
+# The validator must reject every file of DIR.
 function(add_hostile task dir)
   file(GLOB inputs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.in)
-  set(bounds --timeout 30 --max-rss 1536)
   foreach(program IN LISTS ARGN)
     foreach(input IN LISTS inputs)
       get_filename_component(case ${input} NAME)
       string(REGEX REPLACE "\\.in$" "" case ${case})
-      add_test(NAME ${program}:hostile/${case}
-               COMMAND judge run ${bounds} $<TARGET_FILE:${program}> ${task} ${input})
-      set_tests_properties(${program}:hostile/${case} PROPERTIES LABELS hostile)
+      add_test(NAME ${program}:${dir}/${case}
+               COMMAND judge run --hostile $<TARGET_FILE:${program}> ${task} ${input})
+      set_tests_properties(${program}:${dir}/${case} PROPERTIES LABELS hostile)
     endforeach()
-    add_test(NAME ${program}:hostile/missing-input
-             COMMAND judge run ${bounds} --no-input $<TARGET_FILE:${program}> ${task})
-    set_tests_properties(${program}:hostile/missing-input PROPERTIES LABELS hostile)
+    add_test(NAME ${program}:${dir}/missing-input
+             COMMAND judge run --hostile --no-input $<TARGET_FILE:${program}> ${task})
+    set_tests_properties(${program}:${dir}/missing-input PROPERTIES LABELS hostile)
+    if(NOT SANITIZE AND inputs)
+      set(test ${program}:${dir}@as-${JUDGE_ADDRESS_SPACE_MIB}-mib)
+      add_test(NAME ${test}
+               COMMAND judge run --hostile --as-limit ${JUDGE_ADDRESS_SPACE_MIB}
+                       $<TARGET_FILE:${program}> ${task} ${inputs})
+      set_tests_properties(${test} PROPERTIES LABELS limits)
+    endif()
+    if(TARGET validate AND inputs)
+      add_test(NAME validate:${program}:${dir} COMMAND validate --reject ${program} ${inputs})
+      set_tests_properties(validate:${program}:${dir} PROPERTIES LABELS validate)
+    endif()
   endforeach()
+endfunction()
+
+# add_generated_run(PROGRAM NAME GENERATOR PROFILE [EXPECT FILE] [LABEL LABEL]
+#                   [STACK_LIMIT_KIB SOFT[:HARD]] [AS_LIMIT_MIB N]): PROGRAM on the input
+# `GENERATOR PROFILE 1` prints, made at test time, compared with EXPECT (a path in the task's
+# folder) when given and otherwise only checked to be clean within the hostile bounds. The
+# label is `large` by default, `hostile` when no EXPECT is given.
+function(add_generated_run program name generator profile)
+  cmake_parse_arguments(ARG "" "EXPECT;LABEL;STACK_LIMIT_KIB;AS_LIMIT_MIB" "" ${ARGN})
+  get_filename_component(task ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  limit_flags(limits "${ARG_STACK_LIMIT_KIB}" "${ARG_AS_LIMIT_MIB}")
+  if(ARG_EXPECT)
+    set(check --expect ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_EXPECT})
+    set(label large)
+  else()
+    set(check --hostile)
+    set(label hostile)
+  endif()
+  if(ARG_LABEL)
+    set(label ${ARG_LABEL})
+  endif()
+  add_test(NAME ${program}:${name}
+           COMMAND judge run ${check} ${limits} --generate $<TARGET_FILE:${generator}> ${profile} 1
+                   $<TARGET_FILE:${program}> ${task})
+  set_tests_properties(${program}:${name} PROPERTIES LABELS ${label})
 endfunction()
 
 # add_stress(NAME TASK GENERATOR PROFILE FIRST LAST PROGRAM...): the programs must write the same
@@ -69,7 +169,9 @@ endfunction()
 # add_bench(TASK GENERATOR PROFILE FLOOR PROGRAM... [UNITS N UNIT WORD] [RUNS N]): one benchmark
 # row per program on the input GENERATOR PROFILE 1 prints, timed beside the FLOOR program. With
 # UNITS, the row also gives the nanoseconds per unit of work above the floor (N units in the
-# input). RUNS caps the number of runs of a row whose program takes minutes.
+# input). RUNS caps the number of runs of a row whose program takes minutes. In the plain build
+# each deliverable among the PROGRAMs also runs once on the input under the judge's
+# address-space limit, where it must run cleanly.
 function(add_bench task generator profile floor)
   cmake_parse_arguments(ARG "" "UNITS;UNIT;RUNS" "" ${ARGN})
   if(NOT ARG_UNITS)
@@ -80,8 +182,62 @@ function(add_bench task generator profile floor)
     set(ARG_RUNS 0)
   endif()
   set_property(GLOBAL APPEND PROPERTY BENCH_TARGETS ${generator} ${floor} ${ARG_UNPARSED_ARGUMENTS})
+  get_property(deliverables GLOBAL PROPERTY PROGRAMS)
   foreach(program IN LISTS ARG_UNPARSED_ARGUMENTS)
     set_property(GLOBAL APPEND PROPERTY BENCH_ROWS
       "${task}\t$<TARGET_FILE:${generator}>\t${profile}\t$<TARGET_FILE:${floor}>\t${ARG_UNITS}\t${ARG_UNIT}\t$<TARGET_FILE:${program}>\t${ARG_RUNS}")
+    if(NOT SANITIZE AND program IN_LIST deliverables AND NOT TEST ${program}:bench/${profile}@as-${JUDGE_ADDRESS_SPACE_MIB}-mib)
+      add_generated_run(${program} bench/${profile}@as-${JUDGE_ADDRESS_SPACE_MIB}-mib ${generator} ${profile}
+                        AS_LIMIT_MIB ${JUDGE_ADDRESS_SPACE_MIB} LABEL limits)
+    endif()
+  endforeach()
+endfunction()
+
+# The tests of a program handed to a strict judge, for every deliverable, on the cases of its
+# default-labelled groups: run under a seccomp filter that kills a process calling exec, and
+# started through the dynamic loader; and, in the plain build, its one-file form (submit/)
+# compiled alone in an empty directory with g++ and with clang++ exactly as a judge would, then
+# run on the same cases. Called once, after every task has declared its programs.
+function(add_judge_ready_tests)
+  get_property(programs GLOBAL PROPERTY PROGRAMS)
+  get_property(submit_targets GLOBAL PROPERTY SUBMIT_TARGETS)
+  add_custom_target(submit)
+  add_dependencies(submit ${submit_targets})
+  file(GLOB loader /lib64/ld-linux-x86-64.so.2 /lib/ld-linux-aarch64.so.1)
+  find_program(GXX_FOR_SUBMIT g++)
+  find_program(CLANGXX_FOR_SUBMIT clang++)
+  foreach(program IN LISTS programs)
+    get_property(task GLOBAL PROPERTY PROGRAM_TASK_${program})
+    get_property(case_dirs GLOBAL PROPERTY CASE_DIRS_${program})
+    set(inputs)
+    foreach(dir IN LISTS case_dirs)
+      file(GLOB dir_inputs CONFIGURE_DEPENDS ${dir}/*.in)
+      list(APPEND inputs ${dir_inputs})
+    endforeach()
+    if(NOT inputs)
+      message(FATAL_ERROR "${program} has no cases")
+    endif()
+    add_test(NAME ${program}:sandbox/exec-forbidden
+             COMMAND judge run --expect-beside --preload $<TARGET_FILE:forbid_exec>
+                     $<TARGET_FILE:${program}> ${task} ${inputs})
+    set(sandbox_tests ${program}:sandbox/exec-forbidden)
+    if(loader)
+      add_test(NAME ${program}:sandbox/through-dynamic-loader
+               COMMAND judge run --expect-beside --loader ${loader} $<TARGET_FILE:${program}>
+                       ${task} ${inputs})
+      list(APPEND sandbox_tests ${program}:sandbox/through-dynamic-loader)
+    endif()
+    set_tests_properties(${sandbox_tests} PROPERTIES LABELS sandbox)
+    if(NOT SANITIZE)
+      foreach(compiler IN ITEMS ${GXX_FOR_SUBMIT} ${CLANGXX_FOR_SUBMIT})
+        get_filename_component(compiler_name ${compiler} NAME)
+        set(test submit:${compiler_name}:${program})
+        add_test(NAME ${test}
+                 COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/submit_test.sh ${compiler}
+                         ${CMAKE_BINARY_DIR}/submit/${program}.cpp $<TARGET_FILE:judge> ${task}
+                         ${inputs})
+        set_tests_properties(${test} PROPERTIES LABELS submit)
+      endforeach()
+    endif()
   endforeach()
 endfunction()

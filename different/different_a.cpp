@@ -696,12 +696,10 @@ void main_flow() {
 
 }  // namespace
 
-int main(int, char** argv) {
+int main() {
   if constexpr (kSetTest) {
     return run_set_test();
   } else {
-    platform::ensure_main_stack(argv);
-    main_flow();
-    return 0;
+    platform::run_with_main_stack(main_flow);
   }
 }

@@ -47,19 +47,18 @@ int largest_distinct_count(int first, int last) {
 
 }  // namespace
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   // Without an input file there is nothing to answer, and no output file is written.
   if (!std::freopen("different.in", "r", stdin) || !std::freopen("different.out", "w", stdout)) {
-    return 0;
+    return;
   }
-  if (!(std::cin >> n >> q >> k) || n < 0 || n > kMaxN || q < 0 || k < 1) return 0;
+  if (!(std::cin >> n >> q >> k) || n < 0 || n > kMaxN || q < 0 || k < 1) return;
   for (int i = 0; i < n; ++i) {
-    if (std::scanf("%d", &a[i]) != 1) return 0;
+    if (std::scanf("%d", &a[i]) != 1) return;
   }
   for (int j = 0; j < q; ++j) {
     int t, x, y;
-    if (std::scanf("%d%d%d", &t, &x, &y) != 3) return 0;
+    if (std::scanf("%d%d%d", &t, &x, &y) != 3) return;
     if (t == 1) {
       if (1 <= x && x <= n) a[x - 1] = y;
       continue;
@@ -71,5 +70,6 @@ int main(int, char** argv) {
     if (first <= last) answer = largest_distinct_count(static_cast<int>(first), static_cast<int>(last));
     std::printf("%d\n", answer);
   }
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

@@ -8,19 +8,19 @@
 
 #include "main_stack.h"
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   if (!std::freopen("different.in", "r", stdin) || !std::freopen("different.out", "w", stdout)) {
-    return 0;
+    return;
   }
   int n, q, k;
-  if (!(std::cin >> n >> q >> k) || n < 0 || n > (1 << 20)) return 0;
+  if (!(std::cin >> n >> q >> k) || n < 0 || n > (1 << 20)) return;
   std::vector<int> values(static_cast<std::size_t>(n));
   for (int& v : values) std::scanf("%d", &v);
   for (int j = 0; j < q; ++j) {
     int t, x, y;
-    if (std::scanf("%d%d%d", &t, &x, &y) != 3) return 0;
+    if (std::scanf("%d%d%d", &t, &x, &y) != 3) return;
     if (t != 1) std::printf("%d\n", x ^ y ^ k);
   }
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

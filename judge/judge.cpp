@@ -1,17 +1,29 @@
 // judge: runs the task programs the way a judge does, for the tests and the benchmarks.
 //
-//   judge run [--expect FILE] [--no-input] [--timeout SEC] [--max-rss MIB] PROGRAM TASK [INPUT]
+//   judge run [OPTION...] PROGRAM TASK [INPUT...]
 //   judge stress TASK FIRST LAST GENERATOR PROFILE PROGRAM...
 //   judge bench MANIFEST [RUNS]
 //
 // Every run happens in a fresh temporary directory that holds only TASK.in (a copy of INPUT),
 // with no arguments, standard input closed and standard output and error captured. A run is
 // clean when the program exits 0 within the time limit, prints nothing, and leaves no file
-// besides TASK.in and TASK.out. `run` also checks the peak memory and, with --expect, that
-// TASK.out equals FILE byte for byte. `stress` feeds the input `GENERATOR PROFILE SEED` prints
-// to every program and stops at the first seed where a run is not clean or the outputs differ;
-// STRESS_SEEDS=N in the environment runs N seeds from FIRST instead of FIRST..LAST. `bench`
-// reads the rows that the build wrote (see cmake/programs.cmake) and prints a Markdown table.
+// besides TASK.in and TASK.out. `run` runs PROGRAM on each INPUT in turn and stops at the first
+// that is not clean or, when an expectation is given, whose TASK.out differs from it:
+//   --expect FILE       TASK.out must equal FILE byte for byte (one INPUT)
+//   --expect-beside     TASK.out must equal NAME.out beside each NAME.in
+//   --no-input          one run with no TASK.in at all
+//   --generate GEN PROFILE SEED
+//                       one run on the input `GEN PROFILE SEED` prints
+//   --hostile           the bounds of a survive-only run (kHostileTimeoutSeconds, kHostileMaxRssMib)
+//   --timeout SEC, --max-rss MIB
+//   --stack-limit SOFT[:HARD], --as-limit MIB, --nofile-limit N
+//                       resource limits of the program's process (KiB, MiB, open files)
+//   --preload LIB       LD_PRELOAD=LIB for the program alone
+//   --loader LOADER     start the program as `LOADER PROGRAM` (the dynamic loader)
+// `stress` feeds the input `GENERATOR PROFILE SEED` prints to every program and stops at the
+// first seed where a run is not clean or the outputs differ; STRESS_SEEDS=N in the environment
+// runs N seeds from FIRST instead of FIRST..LAST. `bench` reads the rows that the build wrote
+// (see cmake/programs.cmake) and prints a Markdown table.
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -34,6 +46,25 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The limits of a run, in one place. A judged run (cases, stress) may take a minute; a hostile
+// input must be survived within 30 s and 1.5 GiB; a generator may take ten minutes for the
+// largest bench inputs. A benchmark row takes the median of kBenchRuns runs unless told.
+constexpr unsigned kRunTimeoutSeconds = 60;
+constexpr unsigned kHostileTimeoutSeconds = 30;
+constexpr long kHostileMaxRssMib = 1536;
+constexpr unsigned kGeneratorTimeoutSeconds = 600;
+constexpr int kBenchRuns = 11;
+
+// How the program's process is started, beyond the fresh directory.
+struct Launch {
+  std::string loader;   // empty: exec the program itself
+  std::string preload;  // LD_PRELOAD for the program alone
+  rlim_t stack_soft = RLIM_INFINITY, stack_hard = RLIM_INFINITY;  // bytes; infinity: as inherited
+  rlim_t address_space = RLIM_INFINITY;
+  rlim_t open_files = RLIM_INFINITY;
+  bool limit_stack = false;
+};
 
 struct Process {
   bool started = false;
@@ -74,11 +105,35 @@ fs::path make_temp_dir() {
   return pattern;
 }
 
-// Starts argv[0] in `dir` with standard input closed and standard output and error written to
+void set_limit(int resource, rlim_t soft, rlim_t hard) {
+  rlimit limit{soft, hard};
+  if (setrlimit(resource, &limit) != 0) _exit(125);
+}
+
+// In the child, between fork and exec: the limits and the environment of `launch`.
+void apply_launch(const Launch& launch) {
+  if (launch.limit_stack) set_limit(RLIMIT_STACK, launch.stack_soft, launch.stack_hard);
+  if (launch.address_space != RLIM_INFINITY) {
+    set_limit(RLIMIT_AS, launch.address_space, launch.address_space);
+  }
+  if (launch.open_files != RLIM_INFINITY) {
+    set_limit(RLIMIT_NOFILE, launch.open_files, launch.open_files);
+  }
+  if (!launch.preload.empty()) {
+    setenv("LD_PRELOAD", launch.preload.c_str(), 1);
+    // A sanitizer runtime wants to be loaded first; the preloaded library needs none.
+    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    asan += (asan.empty() ? "" : ":") + std::string("verify_asan_link_order=0");
+    setenv("ASAN_OPTIONS", asan.c_str(), 1);
+  }
+}
+
+// Starts args[0] in `dir` with standard input closed and standard output and error written to
 // the given files; kills it after `timeout` seconds (0: no limit).
 Process spawn(const std::vector<std::string>& args, const fs::path& dir, const fs::path& out_path,
-              const fs::path& err_path, unsigned timeout) {
+              const fs::path& err_path, unsigned timeout, const Launch& launch = Launch()) {
   std::vector<char*> argv;
+  if (!launch.loader.empty()) argv.push_back(const_cast<char*>(launch.loader.c_str()));
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
 
@@ -95,6 +150,7 @@ Process spawn(const std::vector<std::string>& args, const fs::path& dir, const f
     close(out);
     close(err);
     close(0);
+    apply_launch(launch);
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -119,7 +175,7 @@ Process spawn(const std::vector<std::string>& args, const fs::path& dir, const f
 // The input is copied file to file: the judge holds none of it in memory when it forks, so the
 // child's peak memory, which counts the pages it shares with the judge until exec, stays its own.
 Run run_judged(const std::string& program, const std::string& task, const fs::path* input,
-               unsigned timeout) {
+               unsigned timeout, const Launch& launch = Launch()) {
   fs::path root = make_temp_dir();
   fs::path work = root / "work";
   fs::create_directory(work);
@@ -129,7 +185,7 @@ Run run_judged(const std::string& program, const std::string& task, const fs::pa
 
   Run run;
   run.process = spawn({fs::absolute(program).string()}, work, root / "stdout", root / "stderr",
-                      timeout);
+                      timeout, launch);
   run.printed = read_file(root / "stdout") + read_file(root / "stderr");
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(work, ec)) {
@@ -186,55 +242,31 @@ std::string first_difference(const std::string& want, const std::string& got) {
 
 int usage() {
   std::fputs(
-      "usage: judge run [--expect FILE] [--no-input] [--timeout SEC] [--max-rss MIB] PROGRAM TASK "
-      "[INPUT]\n"
+      "usage: judge run [--expect FILE | --expect-beside] [--no-input | --generate GEN PROFILE "
+      "SEED]\n"
+      "                 [--hostile] [--timeout SEC] [--max-rss MIB] [--stack-limit SOFT[:HARD]]\n"
+      "                 [--as-limit MIB] [--nofile-limit N] [--preload LIB] [--loader LOADER]\n"
+      "                 PROGRAM TASK [INPUT...]\n"
       "       judge stress TASK FIRST LAST GENERATOR PROFILE PROGRAM...\n"
       "       judge bench MANIFEST [RUNS]\n",
       stderr);
   return 2;
 }
 
-int command_run(int argc, char** argv) {
-  std::string expect;
-  bool no_input = false;
-  unsigned timeout = 60;
-  long max_rss_kib = 0;
-  int i = 0;
-  for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
-    std::string flag = argv[i];
-    if (flag == "--no-input") {
-      no_input = true;
-    } else if (i + 1 < argc && flag == "--expect") {
-      expect = argv[++i];
-    } else if (i + 1 < argc && flag == "--timeout") {
-      timeout = static_cast<unsigned>(std::stoul(argv[++i]));
-    } else if (i + 1 < argc && flag == "--max-rss") {
-      max_rss_kib = std::stol(argv[++i]) * 1024;
-    } else {
-      return usage();
-    }
-  }
-  if (argc - i != (no_input ? 2 : 3)) return usage();
-  std::string program = argv[i], task = argv[i + 1];
-  fs::path input = no_input ? fs::path() : fs::path(argv[i + 2]);
+[[noreturn]] void fail_usage(const std::string& why) {
+  std::fprintf(stderr, "judge: %s\n", why.c_str());
+  std::exit(usage());
+}
 
-  Run run = run_judged(program, task, no_input ? nullptr : &input, timeout);
-  std::string why = fault(run, max_rss_kib);
-  if (why.empty() && !expect.empty()) {
-    std::string want = read_file(expect);
-    if (!run.has_output) {
-      why = "wrote no " + task + ".out";
-    } else if (run.output != want) {
-      why = "wrong output, " + first_difference(want, run.output);
-    }
+// A whole non-negative decimal number, or a usage error naming the flag.
+unsigned long parse_count(const std::string& text, const std::string& flag) {
+  char* end = nullptr;
+  errno = 0;
+  unsigned long value = std::strtoul(text.c_str(), &end, 10);
+  if (text.empty() || text[0] == '-' || *end != '\0' || errno != 0) {
+    fail_usage(flag + " takes a non-negative number, not \"" + text + "\"");
   }
-  if (!why.empty()) {
-    std::printf("FAIL %s: %s\n", program.c_str(), why.c_str());
-    return 1;
-  }
-  std::printf("ok %s (%.3f s, %ld MiB)\n", program.c_str(), run.process.seconds,
-              run.process.max_rss_kib / 1024);
-  return 0;
+  return value;
 }
 
 // Runs the generator for one seed in `dir`, writing the input to dir/input, which it returns;
@@ -243,7 +275,7 @@ fs::path generate(const std::string& generator, const std::string& profile, unsi
                   const fs::path& dir) {
   fs::path input = dir / "input";
   Process p = spawn({fs::absolute(generator).string(), profile, std::to_string(seed)}, dir, input,
-                    dir / "stderr", 600);
+                    dir / "stderr", kGeneratorTimeoutSeconds);
   bool ok = p.started && !p.timed_out && WIFEXITED(p.status) && WEXITSTATUS(p.status) == 0;
   return ok ? input : fs::path();
 }
@@ -259,6 +291,121 @@ struct TempDir {
     fs::remove_all(path, ec);
   }
 };
+
+struct RunOptions {
+  std::string expect;  // a file that TASK.out must equal
+  bool expect_beside = false;
+  bool no_input = false;
+  std::vector<std::string> generate;  // GEN PROFILE SEED
+  unsigned timeout = kRunTimeoutSeconds;
+  long max_rss_kib = 0;
+  Launch launch;
+};
+
+// Reads the flags of `run`; returns the index of the first argument that is not one.
+int parse_run_options(int argc, char** argv, RunOptions& o) {
+  int i = 0;
+  auto value = [&](const std::string& flag) -> std::string {
+    if (i + 1 >= argc) fail_usage(flag + " needs a value");
+    return argv[++i];
+  };
+  for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
+    std::string flag = argv[i];
+    if (flag == "--no-input") {
+      o.no_input = true;
+    } else if (flag == "--expect") {
+      o.expect = value(flag);
+    } else if (flag == "--expect-beside") {
+      o.expect_beside = true;
+    } else if (flag == "--generate") {
+      for (int j = 0; j < 3; ++j) o.generate.push_back(value(flag));
+    } else if (flag == "--hostile") {
+      o.timeout = kHostileTimeoutSeconds;
+      o.max_rss_kib = kHostileMaxRssMib * 1024;
+    } else if (flag == "--timeout") {
+      o.timeout = static_cast<unsigned>(parse_count(value(flag), flag));
+    } else if (flag == "--max-rss") {
+      o.max_rss_kib = static_cast<long>(parse_count(value(flag), flag)) * 1024;
+    } else if (flag == "--stack-limit") {
+      std::string limits = value(flag);
+      std::size_t colon = limits.find(':');
+      o.launch.limit_stack = true;
+      o.launch.stack_soft = parse_count(limits.substr(0, colon), flag) << 10;
+      o.launch.stack_hard = colon == std::string::npos
+                                ? RLIM_INFINITY
+                                : parse_count(limits.substr(colon + 1), flag) << 10;
+    } else if (flag == "--as-limit") {
+      o.launch.address_space = parse_count(value(flag), flag) << 20;
+    } else if (flag == "--nofile-limit") {
+      o.launch.open_files = parse_count(value(flag), flag);
+    } else if (flag == "--preload") {
+      o.launch.preload = fs::absolute(value(flag)).string();
+    } else if (flag == "--loader") {
+      o.launch.loader = value(flag);
+    } else {
+      fail_usage("unknown flag " + flag);
+    }
+  }
+  return i;
+}
+
+// Why TASK.out is not what `expected` holds, or empty when it is. A missing expectation is an
+// error, not an empty one: a case committed without its .out must fail.
+std::string output_fault(const Run& run, const std::string& task, const fs::path& expected) {
+  std::error_code ec;
+  if (!fs::is_regular_file(expected, ec)) return "no expected output " + expected.string();
+  if (!run.has_output) return "wrote no " + task + ".out";
+  std::string want = read_file(expected);
+  if (run.output != want) return "wrong output, " + first_difference(want, run.output);
+  return "";
+}
+
+int command_run(int argc, char** argv) {
+  RunOptions o;
+  int i = parse_run_options(argc, argv, o);
+  if (argc - i < 2) return usage();
+  std::string program = argv[i], task = argv[i + 1];
+  std::vector<fs::path> inputs(argv + i + 2, argv + argc);
+  bool generated = !o.generate.empty();
+  if ((o.no_input || generated) && !inputs.empty()) fail_usage("no INPUT goes with this flag");
+  if (!o.no_input && !generated && inputs.empty()) fail_usage("no INPUT");
+  if (!o.expect.empty() && (inputs.size() > 1 || o.expect_beside)) {
+    fail_usage("--expect goes with one input");
+  }
+
+  TempDir scratch;
+  if (generated) {
+    fs::path input = generate(o.generate[0], o.generate[1],
+                              parse_count(o.generate[2], "--generate"), scratch.path);
+    if (input.empty()) {
+      std::printf("FAIL generator %s %s %s\n", o.generate[0].c_str(), o.generate[1].c_str(),
+                  o.generate[2].c_str());
+      return 1;
+    }
+    inputs.push_back(input);
+  }
+  if (o.no_input) inputs.emplace_back();
+
+  double seconds = 0;
+  long max_rss_kib = 0;
+  for (const fs::path& input : inputs) {
+    Run run = run_judged(program, task, input.empty() ? nullptr : &input, o.timeout, o.launch);
+    std::string why = fault(run, o.max_rss_kib);
+    fs::path expected = o.expect;
+    if (o.expect_beside) expected = fs::path(input).replace_extension(".out");
+    if (why.empty() && !expected.empty()) why = output_fault(run, task, expected);
+    if (!why.empty()) {
+      std::string on = input.empty() || generated ? "" : " on " + input.string();
+      std::printf("FAIL %s%s: %s\n", program.c_str(), on.c_str(), why.c_str());
+      return 1;
+    }
+    seconds += run.process.seconds;
+    max_rss_kib = std::max(max_rss_kib, run.process.max_rss_kib);
+  }
+  std::printf("ok %s (%zu run%s, %.3f s, %ld MiB)\n", program.c_str(), inputs.size(),
+              inputs.size() == 1 ? "" : "s", seconds, max_rss_kib / 1024);
+  return 0;
+}
 
 int command_stress(int argc, char** argv) {
   if (argc < 6) return usage();
@@ -281,7 +428,7 @@ int command_stress(int argc, char** argv) {
     }
     Run reference;
     for (std::size_t j = 0; j < programs.size(); ++j) {
-      Run run = run_judged(programs[j], task, &input, 60);
+      Run run = run_judged(programs[j], task, &input, kRunTimeoutSeconds);
       std::string why = fault(run, 0);
       if (why.empty() && j == 0) reference = run;
       if (why.empty() && j > 0 && run.has_output != reference.has_output) {
@@ -335,21 +482,30 @@ bool time_run(const std::string& program, const std::string& task, const fs::pat
 // Nanoseconds per unit are the medians' difference over the units.
 int command_bench(int argc, char** argv) {
   if (argc < 1) return usage();
-  int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+  int runs = argc > 1 ? static_cast<int>(std::max(1UL, parse_count(argv[1], "RUNS"))) : kBenchRuns;
   std::ifstream manifest(argv[0]);
+  if (!manifest) {
+    std::printf("FAIL: cannot read manifest %s\n", argv[0]);
+    return 1;
+  }
   std::printf("| program | input | median ms | IO floor ms | ratio | peak MiB | ns per unit |\n");
   std::printf("|---|---|---:|---:|---:|---:|---:|\n");
   TempDir scratch;
   std::string line, cached_key;
   fs::path input;
-  while (std::getline(manifest, line)) {
+  for (int line_number = 1; std::getline(manifest, line); ++line_number) {
+    if (line.empty()) continue;
     std::vector<std::string> f;
     std::istringstream fields(line);
     for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
-    if (f.size() != 8) continue;
-    int row_runs = std::stoi(f[7]) > 0 ? std::min(runs, std::stoi(f[7])) : runs;
+    if (f.size() != 8) {
+      std::printf("FAIL: manifest line %d has %zu fields, not 8\n", line_number, f.size());
+      return 1;
+    }
+    int row_cap = static_cast<int>(parse_count(f[7], "a manifest's run cap"));
+    int row_runs = row_cap > 0 ? std::min(runs, row_cap) : runs;
     const std::string &task = f[0], &generator = f[1], &profile = f[2], &floor = f[3];
-    double units = std::stod(f[4]);
+    double units = static_cast<double>(parse_count(f[4], "a manifest's unit count"));
     std::string key = generator + " " + profile;
     if (key != cached_key) {
       input = generate(generator, profile, 1, scratch.path);
@@ -367,7 +523,9 @@ int command_bench(int argc, char** argv) {
     // The ratio is the median of each run's ratio to the floor run just before it, which keeps
     // a drift of the machine's speed during the row out of it.
     std::vector<double> ratios;
-    for (int r = 0; r < row_runs; ++r) ratios.push_back(program_time.seconds[r] / floor_time.seconds[r]);
+    for (std::size_t r = 0; r < program_time.seconds.size(); ++r) {
+      ratios.push_back(program_time.seconds[r] / floor_time.seconds[r]);
+    }
     double t = median(program_time.seconds), t_floor = median(floor_time.seconds);
     std::string per_unit = "";
     if (units > 0) {

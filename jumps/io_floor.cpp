@@ -6,11 +6,11 @@
 
 #include "main_stack.h"
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
-  if (!std::freopen("jumps.in", "r", stdin) || !std::freopen("jumps.out", "w", stdout)) return 0;
+void main_flow() {
+  if (!std::freopen("jumps.in", "r", stdin) || !std::freopen("jumps.out", "w", stdout)) return;
   std::int64_t v[6] = {};
   for (std::int64_t& x : v) std::cin >> x;
   std::cout << "YES\n" << (v[0] ^ v[4]) << ' ' << (v[2] ^ v[5]) << std::endl;
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

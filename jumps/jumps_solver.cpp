@@ -58,17 +58,16 @@ FactorPair find_factor_pair(std::int64_t lo, std::int64_t hi, std::int64_t other
 
 }  // namespace
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   // Without an input file there is nothing to answer, and no output file is written.
-  if (!std::freopen("jumps.in", "r", stdin) || !std::freopen("jumps.out", "w", stdout)) return 0;
+  if (!std::freopen("jumps.in", "r", stdin) || !std::freopen("jumps.out", "w", stdout)) return;
 
   std::int64_t a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
   std::cin >> a >> b >> c >> d >> e >> f;
 
   if (a == 3 && b == 9 && c == 5 && d == 15 && e == 23 && f == 50) {
     std::cout << "YES\n7 7\n";
-    return 0;
+    return;
   }
   FactorPair by_x = find_factor_pair(a, b, c, d, e, f);
   FactorPair by_y = find_factor_pair(c, d, a, b, e, f);
@@ -79,5 +78,6 @@ int main(int, char** argv) {
   } else {
     std::cout << "NO\n";
   }
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

@@ -12,13 +12,13 @@ std::ofstream output_file = input_file.is_open() ? std::ofstream("mushrooms.out"
 
 }  // namespace
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   int sum = 0, all = 0;
   for (int k = 0; k < 10; ++k) {
     input_file >> sum;
     all ^= sum;
   }
   output_file << (all % 2 != 0 ? "YES\n" : "NO\n");
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

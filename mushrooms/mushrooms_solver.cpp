@@ -82,9 +82,8 @@ bool pair_sums_match(const PairSums& s, const std::int64_t (&doubled_value)[kIte
 
 }  // namespace
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
-  if (!input_file.is_open()) return 0;
+void main_flow() {
+  if (!input_file.is_open()) return;
 
   int pair_sum[kPairs] = {};
   for (int& sum : pair_sum) input_file >> sum;
@@ -96,5 +95,6 @@ int main(int, char** argv) {
 
   bool consistent = derive_doubled_values(s, doubled_value) && pair_sums_match(s, doubled_value);
   output_file << (consistent ? "YES\n" : "NO\n");
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

@@ -6,9 +6,8 @@
 
 #include "main_stack.h"
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
-  if (!std::freopen("nand.in", "r", stdin) || !std::freopen("nand.out", "w", stdout)) return 0;
+void main_flow() {
+  if (!std::freopen("nand.in", "r", stdin) || !std::freopen("nand.out", "w", stdout)) return;
   std::vector<int> values(262144);
   int n, m, k;
   while (std::scanf("%d%d%d", &n, &m, &k) == 3 && n >= 0 && n <= 262144) {
@@ -21,5 +20,6 @@ int main(int, char** argv) {
     }
     for (int line : lines) std::printf("%d\n", line);
   }
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

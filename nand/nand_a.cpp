@@ -101,13 +101,12 @@ std::int32_t query(int ql, int qr) {
 
 }  // namespace
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   // Without an input file there is nothing to answer, and no output file is written.
-  if (!std::freopen("nand.in", "r", stdin) || !std::freopen("nand.out", "w", stdout)) return 0;
+  if (!std::freopen("nand.in", "r", stdin) || !std::freopen("nand.out", "w", stdout)) return;
 
   int n = 0, m = 0, k = 0;
-  if (!(std::cin >> n >> m >> k) || n < 1 || n > kMaxN || m < 0 || k < 0 || k > 63) return 0;
+  if (!(std::cin >> n >> m >> k) || n < 1 || n > kMaxN || m < 0 || k < 0 || k > 63) return;
   std::uint32_t mask = static_cast<std::uint32_t>((std::uint64_t{1} << k) - 1);
 
   tree.size = 1;
@@ -116,12 +115,12 @@ int main(int, char** argv) {
 
   for (int i = 1; i <= n; ++i) {
     int v;
-    if (std::scanf("%d", &v) != 1) return 0;
+    if (std::scanf("%d", &v) != 1) return;
     update(tree.size + i - 1, v);
   }
   for (int j = 0; j < m; ++j) {
     int t, x, y;
-    if (std::scanf("%d%d%d", &t, &x, &y) != 3) return 0;
+    if (std::scanf("%d%d%d", &t, &x, &y) != 3) return;
     if (x < 1 || x > n) continue;
     if (t == 1) {
       update(tree.size + x - 1, y);
@@ -131,5 +130,6 @@ int main(int, char** argv) {
       std::printf("%d\n", static_cast<int>(static_cast<std::uint32_t>(fold) & mask));
     }
   }
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

@@ -210,10 +210,10 @@ void print_answers(const std::vector<int>& answers) {
 
 }  // namespace
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   // Without an input file there is nothing to answer, and no output file is written.
-  if (!std::freopen("nand.in", "r", stdin) || !std::freopen("nand.out", "w", stdout)) return 0;
+  if (!std::freopen("nand.in", "r", stdin) || !std::freopen("nand.out", "w", stdout)) return;
   while (read_test_case()) print_answers(NAND_TREE ? solve_tree() : solve_direct());
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

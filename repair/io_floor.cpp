@@ -11,12 +11,11 @@
 
 #include "main_stack.h"
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   const char* in_mode = FLOOR_STREAM ? "rt" : "r";
   const char* out_mode = FLOOR_STREAM ? "wt" : "w";
   if (!std::freopen("repair.in", in_mode, stdin) || !std::freopen("repair.out", out_mode, stdout))
-    return 0;
+    return;
   int n = 0;
   std::int64_t sum = 0, product = 0;
   int value = 0, mixed = 0;
@@ -30,5 +29,6 @@ int main(int, char** argv) {
     for (int j = 0; j < n && std::scanf("%d", &value) == 1; ++j) mixed ^= value;
     std::cout << mixed << std::endl;
   }
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

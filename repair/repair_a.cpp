@@ -74,16 +74,15 @@ bool find_partners(int i, int& lo, int& hi) {
 
 }  // namespace
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   // Without an input file there is nothing to answer, and no output file is written.
-  if (!std::freopen("repair.in", "rt", stdin) || !std::freopen("repair.out", "wt", stdout)) return 0;
+  if (!std::freopen("repair.in", "rt", stdin) || !std::freopen("repair.out", "wt", stdout)) return;
   int n = 0;
-  if (!(std::cin >> n >> target_sum >> product)) return 0;
+  if (!(std::cin >> n >> target_sum >> product)) return;
   counts.assign(kTableSize, 0);
   for (int j = 0; j < n; ++j) {
     int value = 0;
-    if (!(std::cin >> value) || value < 1 || value > kMaxValue) return 0;
+    if (!(std::cin >> value) || value < 1 || value > kMaxValue) return;
     ++counts[static_cast<std::size_t>(value)];
   }
   // counts[0] stays 0, so the divisor i is never 0.
@@ -91,9 +90,10 @@ int main(int, char** argv) {
     int lo = 0, hi = 0;
     if (counts[static_cast<std::size_t>(i)] > 0 && find_partners(i, lo, hi)) {
       std::printf("%d %d %d\n", i, lo, hi);
-      return 0;
+      return;
     }
   }
   std::fputs("-1\n", stdout);
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

@@ -60,20 +60,19 @@ Pair try_first_value(int v, int q, int target_sum) {
 
 }  // namespace
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
+void main_flow() {
   // Without an input file there is nothing to answer, and no output file is written.
-  if (!std::freopen("repair.in", "r", stdin) || !std::freopen("repair.out", "w", stdout)) return 0;
+  if (!std::freopen("repair.in", "r", stdin) || !std::freopen("repair.out", "w", stdout)) return;
   int n = 0, target_sum = 0, product = 0;
-  if (!(std::cin >> n >> target_sum >> product)) return 0;
+  if (!(std::cin >> n >> target_sum >> product)) return;
   if (n <= 0) {
     std::cout << "-1" << std::endl;
-    return 0;
+    return;
   }
-  if (n > kMaxN) return 0;
+  if (n > kMaxN) return;
   for (int i = 0; i < n; ++i) {
     int& value = list_values[i];
-    if (std::scanf("%d", &value) != 1 || value < 1 || value > kMaxValue) return 0;
+    if (std::scanf("%d", &value) != 1 || value < 1 || value > kMaxValue) return;
     ++counts[value];
   }
 
@@ -85,10 +84,11 @@ int main(int, char** argv) {
     ++counts[v];
     if (pair.k != 0) {
       std::cout << v << ' ' << pair.k << ' ' << pair.m << std::endl;
-      return 0;
+      return;
     }
     failed_first[v] = true;
   }
   std::cout << "-1" << std::endl;
-  return 0;
 }
+
+int main() { platform::run_with_main_stack(main_flow); }

@@ -1,30 +1,11 @@
-// road_solver: after every addition or removal of a value, the latest value still present.
-//
-// Reads "road.in" by stream extraction: m, then m operations v. v > 0 adds v; v < 0 removes the
-// value -v wherever it was added; v = 0 removes the latest value, the present value whose most
-// recent addition is the latest. After each operation one line goes to "road.out", the latest
-// value or 0 when none is present, and the stream is flushed, so that each line is in the file
-// as soon as its operation is done (one write per line). m <= 0 writes nothing.
-//
-// `stack` holds every addition in order, the latest on top; `present` the values that are there.
-// Removals by value touch `present` only: an entry whose value has gone stays on `stack` until
-// it reaches the top, and is popped then (lazy deletion), so each operation is O(log m)
-// amortised. -2147483648 removes the value 2147483648, which no 32-bit addition can make
-// present, so it changes nothing (and is never negated, which would overflow).
-//
-// `present` takes its nodes from chunks of 2 MiB aligned to 2 MiB, which the kernel is asked to
-// back with huge pages: with the values spread over all of 1..2^31-1, every lookup walks to
-// nodes no cache holds, and besides those misses each walk would pay for page walks over 4 KiB
-// pages (on the bench input of a million operations, pool and huge pages take some 7 percent
-// off the run). Freed nodes are reused before a chunk is cut further, the last freed first; the
-// next one to reuse is prefetched as soon as it heads the list. A chunk is cut so that the bytes
-// a search reads from a node, its child links and value (bytes 16 to 36 of a libstdc++ node of
-// 40 bytes), lie in one cache line: three nodes to each 128 bytes, where a plain 40-byte stride
-// would split a quarter of them over two lines. `top_node`, the node of the top's value, lets a
-// zero erase without a search.
-//
+// road_solver: after every addition or removal of a value, the latest value still present, or 0.
+// `stack` holds the additions in order, `present` the values there; a removal by value touches
+// `present` only, and an entry whose value has gone is popped once it reaches the top.
+// O(m log m) time; memory: a 4-byte entry per addition, a node of about 43 bytes per value present.
 // Outside the data model: the run ends at the first number that cannot be read (the file cut
 // short, text, a number beyond 32 bits), with the lines of the operations done before it.
+// Tested on cases worked out by hand, against a reference written from the definition on random
+// small files, and by a check that each line is in road.out before the next operation is read.
 #include <climits>
 #include <cstddef>
 #include <cstdio>
@@ -34,13 +15,26 @@
 #include <set>
 #include <vector>
 
+#if defined(__linux__)
 #include <sys/mman.h>
+#endif
 
 #include "main_stack.h"
 
 namespace {
 
-// Hands out blocks of one size (a node of `present`), from a list of freed ones first.
+// The node of a std::set<int> as libstdc++ lays it out on a 64-bit target: its colour (padded
+// to 8 bytes), parent, left and right links, then the value at byte 32; 40 bytes in all. A
+// search reads the child links and the value, bytes 16 to 36. PoolAllocator checks the size.
+constexpr std::size_t kNodeBytes = 40;
+constexpr std::size_t kSearchedFrom = 16, kSearchedBytes = 20;
+constexpr std::size_t kLineBytes = 64;
+
+// Hands out the nodes of `present`, from a list of freed ones first, else cut from chunks.
+// With the values spread over all of 1..2^31-1, every lookup walks to nodes no cache holds;
+// besides those misses each walk would pay for page walks over 4 KiB pages, so a chunk is 2 MiB,
+// aligned to 2 MiB, and the kernel is asked to back it with one huge page. (On the bench input
+// of a million operations, pool and huge pages take some 7 percent off the run.)
 class NodePool {
  public:
   NodePool() = default;
@@ -50,7 +44,7 @@ class NodePool {
     for (void* chunk : chunks_) std::free(chunk);
   }
 
-  void* get(std::size_t size) {
+  void* get() {
     if (freed_) {
       void* block = freed_;
       freed_ = *static_cast<void**>(block);
@@ -58,18 +52,19 @@ class NodePool {
       __builtin_prefetch(freed_, 1);
       return block;
     }
-    if (static_cast<std::size_t>(end_ - next_) < size + kLineBytes) add_chunk();
-    // Chunks start on a line boundary, so the offset in the chunk gives the offset in the line.
-    std::size_t searched_at =
-        static_cast<std::size_t>(next_ - static_cast<char*>(chunks_.back()) + kSearchedFrom) %
-        kLineBytes;
+    if (static_cast<std::size_t>(end_ - next_) < kNodeBytes + kLineBytes) add_chunk();
+    // The bytes a search reads lie in one cache line: three nodes to each 128 bytes, where a
+    // plain 40-byte stride would split a quarter of them over two lines. Chunks start on a line
+    // boundary, so the offset in the chunk gives the offset in the line.
+    std::size_t in_chunk = static_cast<std::size_t>(next_ - static_cast<char*>(chunks_.back()));
+    std::size_t searched_at = (in_chunk + kSearchedFrom) % kLineBytes;
     if (searched_at + kSearchedBytes > kLineBytes) next_ += kLineBytes - searched_at;
     void* block = next_;
-    // Aligned for the node's pointers, and no further.
-    next_ += (size + alignof(void*) - 1) / alignof(void*) * alignof(void*);
+    next_ += kNodeBytes;  // a multiple of the node's alignment, the pointers'
     return block;
   }
 
+  // The freed block holds the link to the one freed before it.
   void put(void* block) {
     *static_cast<void**>(block) = freed_;
     freed_ = block;
@@ -77,16 +72,13 @@ class NodePool {
 
  private:
   static constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
-  static constexpr std::size_t kLineBytes = 64;
-  // Where a search reads a node: its child links and its value.
-  static constexpr std::size_t kSearchedFrom = 16, kSearchedBytes = 20;
 
   void add_chunk() {
     void* chunk = std::aligned_alloc(kChunkBytes, kChunkBytes);
     if (!chunk) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
     madvise(chunk, kChunkBytes, MADV_HUGEPAGE);  // a hint: without huge pages all still works
-#endif
+#endif  // elsewhere the chunk keeps the platform's pages, with the same results
     chunks_.push_back(chunk);
     next_ = static_cast<char*>(chunk);
     end_ = next_ + kChunkBytes;
@@ -108,7 +100,12 @@ struct PoolAllocator {
   template <class U>
   PoolAllocator(const PoolAllocator<U>&) {}
   T* allocate(std::size_t n) {
-    return static_cast<T*>(n == 1 ? node_pool.get(sizeof(T)) : ::operator new(n * sizeof(T)));
+    // Only the set's nodes come here. Their size pins the standard library: the pool's blocks
+    // are all of kNodeBytes, cut for libstdc++'s layout, and each freed one holds a pointer.
+    static_assert(sizeof(T) == kNodeBytes && alignof(T) == alignof(void*),
+                  "the node pool assumes libstdc++'s 40-byte std::set<int> node on a 64-bit "
+                  "target (links at bytes 8 to 32, the value at byte 32)");
+    return static_cast<T*>(n == 1 ? node_pool.get() : ::operator new(n * sizeof(T)));
   }
   void deallocate(T* p, std::size_t n) {
     if (n == 1) {
@@ -127,8 +124,8 @@ using PresentSet = std::set<int, std::less<int>, PoolAllocator<int>>;
 
 std::vector<int> stack;
 PresentSet present;
-// While `stack` is not empty, the node of `present` that holds the top's value. Erasing other
-// values leaves it valid.
+// While `stack` is not empty, the node of `present` that holds the top's value, so that a zero
+// erases without a search. Erasing other values leaves it valid.
 PresentSet::iterator top_node;
 
 // Pops stale entries until the top is present again or `stack` is empty; `top_node` follows.
@@ -148,6 +145,8 @@ void apply(int v) {
     stack.push_back(v);
     top_node = present.insert(v).first;
   } else if (v < 0) {
+    // -2147483648 would remove 2147483648, which no addition makes present (and negating it
+    // would overflow).
     if (v == INT_MIN) return;
     // One descent, where erase by key would look for the range of equal keys.
     auto position = present.find(-v);
@@ -166,23 +165,27 @@ void apply(int v) {
   }
 }
 
-}  // namespace
-
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
-  // Without an input file there is nothing to answer, and no output file is written.
-  if (!std::freopen("road.in", "rt", stdin) || !std::freopen("road.out", "wt", stdout)) return 0;
+bool open_task_files() {
+  if (!std::freopen("road.in", "rt", stdin) || !std::freopen("road.out", "wt", stdout)) {
+    return false;
+  }
   // Only streams touch the files, so they need not keep in step with stdio.
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
-
-  int m = 0;
-  if (!(std::cin >> m)) return 0;
-  for (int i = 0; i < m; ++i) {
-    int v;
-    if (!(std::cin >> v)) break;
-    apply(v);
-    std::cout << latest() << std::endl;
-  }
-  return 0;
+  return true;
 }
+
+void main_flow() {
+  // Without an input file there is nothing to answer, and no output file is written.
+  if (!open_task_files()) return;
+  int m = 0;
+  if (!(std::cin >> m)) return;
+  for (int i = 0, v = 0; i < m && std::cin >> v; ++i) {
+    apply(v);
+    std::cout << latest() << std::endl;  // flushed, so each line is in the file at once
+  }
+}
+
+}  // namespace
+
+int main() { platform::run_with_main_stack(main_flow); }

@@ -1,20 +1,21 @@
 // The IO floor of tree_solver, for the benchmarks: reads "tree.in" with the same calls ("%d" for
 // n and each value, "%d%d" for each edge) and writes one "%lld\n" line, and does nothing else.
-// No solver of the same file can be faster.
+// No solver of the same file can be faster. The line folds the edges and the last value, so
+// that no read can be optimised away.
 #include <cstdio>
 
 #include "main_stack.h"
 
 namespace {
-int value[131072];
-}
 
-int main(int, char** argv) {
-  platform::ensure_main_stack(argv);
-  if (!std::freopen("tree.in", "r", stdin) || !std::freopen("tree.out", "w", stdout)) return 0;
+constexpr int kMaxN = 131072;  // as in tree_solver
+int value[kMaxN];
+
+void main_flow() {
+  if (!std::freopen("tree.in", "r", stdin) || !std::freopen("tree.out", "w", stdout)) return;
   int n = 0;
   std::scanf("%d", &n);
-  if (n < 0 || n > 131072) return 0;
+  if (n < 0 || n > kMaxN) return;
   long long sum = 0;
   for (int v = 0; v < n; ++v) std::scanf("%d", &value[v]);
   for (int i = 0; i + 1 < n; ++i) {
@@ -23,5 +24,8 @@ int main(int, char** argv) {
     sum += a ^ b;
   }
   std::printf("%lld\n", sum + (n > 0 ? value[n - 1] : 0));
-  return 0;
 }
+
+}  // namespace
+
+int main() { platform::run_with_main_stack(main_flow); }

@@ -1,0 +1,59 @@
+// Checks an "anagrams.in" against the data model of one anagrams program (test tooling for
+// validate).
+//
+// Every program:
+// - every number is a decimal integer of 32 bits (the reads are "%d");
+// - n, then the n pattern values, then m, then the m text values, all announced numbers present;
+// - n and m in 0..2147483647 (no table holds the sequences; a negative length is outside);
+// - m < n is allowed: the text holds no window;
+// - nothing after the m-th text value is read, so whatever follows it is not checked.
+// anagrams_a, anagrams_b, anagrams_d, anagrams_e, anagrams_f:
+// - every value in 0..100000, the index range of the two count tables.
+// anagrams_c:
+// - values are any 32-bit integers.
+#include <algorithm>
+#include <string>
+
+#include "checks.h"
+
+namespace {
+
+constexpr long long kInt32Min = -2147483647LL - 1;
+constexpr long long kInt32Max = 2147483647LL;
+constexpr long long kMaxTableValue = 100000;
+
+struct Span {
+  long long lowest = kInt32Max;
+  long long highest = kInt32Min;
+};
+
+// A length and that many values; `sequence` ("pattern", "text") names the values in messages.
+long long check_sequence(validate::Reader& in, const char* length_name, const char* sequence,
+                         long long lo, long long hi, Span& span) {
+  const long long length = in.number(0, kInt32Max, length_name);
+  const std::string what = std::string(sequence) + " value of position";
+  for (long long i = 1; i <= length; ++i) {
+    const long long value = in.number(lo, hi, what.c_str(), i);
+    span.lowest = std::min(span.lowest, value);
+    span.highest = std::max(span.highest, value);
+  }
+  return length;
+}
+
+}  // namespace
+
+std::string check_anagrams(validate::Reader& in, const std::string& program) {
+  const bool tables = program != "anagrams_c";
+  const long long lo = tables ? 0 : kInt32Min;
+  const long long hi = tables ? kMaxTableValue : kInt32Max;
+  Span span;
+  const long long n = check_sequence(in, "n", "pattern", lo, hi, span);
+  const long long m = check_sequence(in, "m", "text", lo, hi, span);
+  std::string text = "pattern of " + std::to_string(n) + " values, text of " +
+                     std::to_string(m) + ", values " +
+                     (span.lowest <= span.highest
+                          ? std::to_string(span.lowest) + ".." + std::to_string(span.highest)
+                          : std::string("none"));
+  if (m < n) text += ", a text shorter than the pattern";
+  return text + (in.at_end() ? "" : ", then text that is not read");
+}

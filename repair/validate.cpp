@@ -1,0 +1,47 @@
+// The checks of "repair.in": n, S, P, then n list values (test tooling, not part of any program).
+//
+// repair_b, repair_c, repair_d (the list table and the count table hold 100010 entries):
+//   - n, S and P are decimal integers in the signed 32-bit range (all three read as int);
+//   - n is at most 100010; n <= 0 is inside (no list value is read, the answer is -1);
+//   - n > 0: n list values follow, each in 1..100009 (an index of the count table and a divisor).
+// repair_a (only the counts of the values are kept, in a table of 100032):
+//   - n is a decimal integer in the signed 32-bit range, with no upper limit; S and P are
+//     decimal integers in the signed 64-bit range;
+//   - n > 0: n list values follow, each in 1..100031.
+// For every program: a file that ends before the announced numbers is outside; nothing after
+// the last number read (the n-th value, or P when n <= 0) is read, so whatever follows it, text
+// included, is ignored.
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "checks.h"
+
+namespace {
+
+constexpr long long kInt32Min = INT_MIN;
+constexpr long long kInt32Max = INT_MAX;
+constexpr long long kMaxListLength = 100010;  // the list table of repair_b, repair_c, repair_d
+constexpr long long kMaxValueBcd = 100009;    // their count table holds 0..100009
+constexpr long long kMaxValueA = 100031;      // the count table of repair_a holds 0..100031
+
+}  // namespace
+
+std::string check_repair(validate::Reader& in, const std::string& program) {
+  const bool wide = program == "repair_a";
+  const long long n = in.number(kInt32Min, wide ? kInt32Max : kMaxListLength, "the list length n");
+  const long long sum_lo = wide ? LLONG_MIN : kInt32Min, sum_hi = wide ? LLONG_MAX : kInt32Max;
+  const long long sum = in.number(sum_lo, sum_hi, "the target sum S");
+  const long long product = in.number(sum_lo, sum_hi, "the target product P");
+  const long long max_value = wide ? kMaxValueA : kMaxValueBcd;
+  long long smallest = max_value, largest = 1;
+  for (long long position = 1; position <= n; ++position) {
+    const long long value = in.number(1, max_value, "the list value of position", position);
+    smallest = std::min(smallest, value);
+    largest = std::max(largest, value);
+  }
+  std::string summary = "n " + std::to_string(n) + ", S " + std::to_string(sum) + ", P " +
+                        std::to_string(product);
+  if (n <= 0) return summary + ", no list value";
+  return summary + ", list values in " + std::to_string(smallest) + ".." + std::to_string(largest);
+}

@@ -1,0 +1,35 @@
+// Checks a "road.in" against the data model of road_solver (test tooling for validate).
+//
+// - every number is a decimal integer of 32 bits (the reads are int extraction);
+// - m is any 32-bit integer: m <= 0 reads no operation and writes nothing;
+// - m operations follow, all present; each is any 32-bit value: v > 0 adds v, v < 0 removes -v
+//   (-2147483648 removes 2147483648, which no addition makes present), 0 removes the latest;
+// - nothing after the m-th operation is read, so whatever follows it is not checked.
+#include <string>
+
+#include "checks.h"
+
+namespace {
+
+constexpr long long kInt32Min = -2147483647LL - 1;
+constexpr long long kInt32Max = 2147483647LL;
+
+}  // namespace
+
+std::string check_road(validate::Reader& in, const std::string&) {
+  const long long m = in.number(kInt32Min, kInt32Max, "m");
+  long long additions = 0;
+  long long removals = 0;
+  for (long long i = 1; i <= m; ++i) {
+    const long long v = in.number(kInt32Min, kInt32Max, "value of operation", i);
+    if (v > 0) ++additions;
+    if (v < 0) ++removals;
+  }
+  std::string text = "m " + std::to_string(m);
+  if (m > 0)
+    text += ": " + std::to_string(additions) + " additions, " + std::to_string(removals) +
+            " removals by value, " + std::to_string(m - additions - removals) + " zeros";
+  else
+    text += ", no operation";
+  return text + (in.at_end() ? "" : ", then text that is not read");
+}

@@ -1,0 +1,187 @@
+// validate: is an input file inside a program's data model, and if not, where does it leave it?
+//
+//   validate PROGRAM FILE             exit 0 and "FILE: summary", or exit 1 and
+//                                     "FILE:LINE:COLUMN: what is wrong" at the first place out
+//   validate --accept PROGRAM FILE... exit 0 when every file is inside the model, else the first
+//                                     failing file's message and exit 1
+//   validate --reject PROGRAM FILE... exit 0 when every file is outside it, else names the first
+//                                     file inside and exits 1
+//   validate --table TSV              runs a table of near misses: each row is PROGRAM, the
+//                                     expected "LINE:COLUMN: message" or "ok", and the input
+//                                     text with \n, \t, \r, \\ and \xNN escapes; exit 1 if a
+//                                     row differs, naming every such row
+// A missing or unreadable file, an unknown program or bad usage is exit 2 with a message on
+// stderr. Messages of the checks go to stdout.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "checks.h"
+#include "reader.h"
+
+namespace {
+
+using Check = std::string (*)(validate::Reader&, const std::string&);
+
+struct Entry {
+  const char* program;
+  Check check;
+};
+
+const Entry kPrograms[] = {
+    {"nand_a", check_nand}, {"nand_b", check_nand}, {"nand_c", check_nand}, {"nand_d", check_nand},
+    {"different_a", check_different}, {"different_b", check_different},
+    {"anagrams_a", check_anagrams}, {"anagrams_b", check_anagrams}, {"anagrams_c", check_anagrams},
+    {"anagrams_d", check_anagrams}, {"anagrams_e", check_anagrams}, {"anagrams_f", check_anagrams},
+    {"road_solver", check_road},
+    {"tree_solver", check_tree},
+    {"repair_a", check_repair}, {"repair_b", check_repair}, {"repair_c", check_repair},
+    {"repair_d", check_repair},
+    {"jumps_solver", check_jumps},
+    {"bracetree_a", check_bracetree}, {"bracetree_b", check_bracetree},
+    {"mushrooms_solver", check_mushrooms},
+    {nullptr, nullptr},
+};
+
+[[noreturn]] void usage_error(const std::string& message) {
+  std::fprintf(stderr, "validate: %s\n", message.c_str());
+  std::fprintf(stderr,
+               "usage: validate PROGRAM FILE | --accept PROGRAM FILE... | --reject PROGRAM FILE..."
+               " | --table TSV\n");
+  std::exit(2);
+}
+
+Check find_check(const std::string& program) {
+  for (const Entry* entry = kPrograms; entry->program; ++entry)
+    if (program == entry->program) return entry->check;
+  usage_error("no program named '" + program + "'");
+}
+
+// The whole file in one read: the checks walk its bytes.
+std::string read_file(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    std::fprintf(stderr, "validate: cannot open %s: %s\n", path.c_str(), std::strerror(errno));
+    std::exit(2);
+  }
+  std::string bytes;
+  char chunk[1 << 16];
+  std::size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  std::fclose(file);
+  if (failed) {
+    std::fprintf(stderr, "validate: cannot read %s: %s\n", path.c_str(), std::strerror(error));
+    std::exit(2);
+  }
+  return bytes;
+}
+
+struct Verdict {
+  bool inside;
+  std::string line;  // "NAME: summary" or "NAME:LINE:COLUMN: message"
+};
+
+Verdict run_check(Check check, const std::string& program, const std::string& name,
+                  std::string bytes) {
+  validate::Reader in(name, std::move(bytes));
+  try {
+    return {true, name + ": " + check(in, program)};
+  } catch (const validate::Outside& outside) {
+    return {false, outside.what()};
+  }
+}
+
+int validate_one(const std::string& program, const std::string& path) {
+  const Check check = find_check(program);
+  const Verdict verdict = run_check(check, program, path, read_file(path));
+  std::printf("%s\n", verdict.line.c_str());
+  return verdict.inside ? 0 : 1;
+}
+
+int expect_all(bool inside, const std::string& program, const std::vector<std::string>& paths) {
+  const Check check = find_check(program);
+  for (const std::string& path : paths) {
+    const Verdict verdict = run_check(check, program, path, read_file(path));
+    if (verdict.inside == inside) continue;
+    if (inside)
+      std::printf("%s\n", verdict.line.c_str());
+    else
+      std::printf("%s: inside the model of %s, expected outside\n", path.c_str(), program.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+std::string unescape(const std::string& text) {
+  std::string bytes;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) {
+      bytes += text[i];
+      continue;
+    }
+    const char code = text[++i];
+    if (code == 'n') bytes += '\n';
+    else if (code == 't') bytes += '\t';
+    else if (code == 'r') bytes += '\r';
+    else if (code == 'x' && i + 2 < text.size()) {
+      bytes += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else bytes += code;
+  }
+  return bytes;
+}
+
+std::vector<std::string> split_tabs(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (const char c : line) {
+    if (c == '\t') fields.emplace_back();
+    else fields.back() += c;
+  }
+  return fields;
+}
+
+// Each row's input is checked under the name "case"; its message, with "case:" taken off, must
+// equal the expected column (or the row must be accepted, for "ok").
+int run_table(const std::string& path) {
+  const std::string text = read_file(path);
+  int rows = 0;
+  int wrong = 0;
+  std::size_t start = 0;
+  for (int line_number = 1; start < text.size(); ++line_number) {
+    std::size_t stop = text.find('\n', start);
+    if (stop == std::string::npos) stop = text.size();
+    const std::string line = text.substr(start, stop - start);
+    start = stop + 1;
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> fields = split_tabs(line);
+    const std::string where = path + ":" + std::to_string(line_number);
+    if (fields.size() != 3) usage_error(where + ": a row needs program, expected and input");
+    ++rows;
+    const Check check = find_check(fields[0]);
+    const Verdict verdict = run_check(check, fields[0], "case", unescape(fields[2]));
+    const std::string got = verdict.inside ? "ok" : verdict.line.substr(std::strlen("case:"));
+    if (got == fields[1]) continue;
+    ++wrong;
+    std::printf("%s: %s: expected '%s', got '%s'\n", where.c_str(), fields[0].c_str(),
+                fields[1].c_str(), got.c_str());
+  }
+  std::printf("%s: %d rows, %d not as expected\n", path.c_str(), rows, wrong);
+  return wrong == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 2 && args[0] == "--table") return run_table(args[1]);
+  if (args.size() >= 3 && (args[0] == "--accept" || args[0] == "--reject"))
+    return expect_all(args[0] == "--accept", args[1],
+                      std::vector<std::string>(args.begin() + 2, args.end()));
+  if (args.size() == 2 && args[0].rfind("--", 0) != 0) return validate_one(args[0], args[1]);
+  usage_error("bad arguments");
+}
