@@ -1,6 +1,8 @@
 // A plain reference for the different task, used only by tests: every window inside the query
 // range is counted on its own, by sorting a copy of its values. Values are any 32-bit integers;
-// a range that holds no window writes -1000000000.
+// a range that holds no window writes -1000000000. O(q n k log k) time; memory: the array.
+// Outside the data model it is not meant to run: positions must lie in 1..n and k in 1..n + 1.
+// Tested: the stress runs compare it with different_a and different_b on small files.
 #include <algorithm>
 #include <cstdio>
 #include <vector>

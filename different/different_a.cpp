@@ -180,7 +180,6 @@ int free_pages[kArenaPages];
 int free_page_count, pages_used;
 
 constexpr int block_shift(int c) { return c + 2; }
-constexpr int block_ints(int c) { return 1 << block_shift(c); }
 
 // The smallest class whose block holds count positions and the owner (2 <= count <= kArrayMax).
 int class_for(int count) {
@@ -240,40 +239,30 @@ int lowest(std::uint64_t bits) { return __builtin_ctzll(bits); }
 std::uint64_t bits_below(int i) { return bit(i) - 1; }
 std::uint64_t bits_above(int i) { return (~std::uint64_t{0} << i) << 1; }
 
-// Bit i set when a[base + i] == v, base a multiple of 64.
-std::uint64_t matches_plain(int base, int v) {
-  std::uint64_t bits = 0;
-  for (int i = 0; i < 64; ++i) bits |= std::uint64_t{a[base + i] == v} << i;
-  return bits;
-}
-
-// The same with SSE2: 16 compares of four ints, packed to bytes 16 at a time so that one
-// movemask gives 16 bits; a summary's search scans one or two blocks per step.
-std::uint64_t matches_vector(int base, int v) {
-#if defined(__SSE2__)
-  const __m128i key = _mm_set1_epi32(v);
-  const __m128i* in = reinterpret_cast<const __m128i*>(&a[base]);
-  std::uint64_t bits = 0;
-  for (int i = 0; i < 4; ++i, in += 4) {
-    __m128i low = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_load_si128(in), key),
-                                  _mm_cmpeq_epi32(_mm_load_si128(in + 1), key));
-    __m128i high = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_load_si128(in + 2), key),
-                                   _mm_cmpeq_epi32(_mm_load_si128(in + 3), key));
-    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
-    bits |= std::uint64_t{mask} << (16 * i);
-  }
-  return bits;
-#else
-  return matches_plain(base, v);
-#endif
-}
-
+// Bit i set when a[64 * block + i] == v.
 std::uint64_t matches(int block, int v) {
+  const int* in = &a[block << 6];
+#if defined(__SSE2__)
   if constexpr (kVectorScan) {
-    return matches_vector(block << 6, v);
-  } else {
-    return matches_plain(block << 6, v);
+    // 16 compares of four ints, packed to bytes 16 at a time so that one movemask gives 16 bits:
+    // a summary's search scans one or two blocks a step.
+    const __m128i key = _mm_set1_epi32(v);
+    const __m128i* lanes = reinterpret_cast<const __m128i*>(in);
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 4; ++i, lanes += 4) {
+      __m128i low = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_load_si128(lanes), key),
+                                    _mm_cmpeq_epi32(_mm_load_si128(lanes + 1), key));
+      __m128i high = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_load_si128(lanes + 2), key),
+                                     _mm_cmpeq_epi32(_mm_load_si128(lanes + 3), key));
+      unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+      bits |= std::uint64_t{mask} << (16 * i);
+    }
+    return bits;
   }
+#endif
+  std::uint64_t bits = 0;
+  for (int i = 0; i < 64; ++i) bits |= std::uint64_t{in[i] == v} << i;
+  return bits;
 }
 
 void mark_block(Summary& s, int block) {
@@ -697,9 +686,6 @@ void main_flow() {
 }  // namespace
 
 int main() {
-  if constexpr (kSetTest) {
-    return run_set_test();
-  } else {
-    platform::run_with_main_stack(main_flow);
-  }
+  if constexpr (kSetTest) return run_set_test();
+  platform::run_with_main_stack(main_flow);
 }

@@ -1,19 +1,14 @@
 // different_b: the largest number of distinct values in a window of k consecutive positions
 // inside a range, under point assignments, counted afresh for every query.
-//
-// Reads "different.in" as different_a does: n q k by stream extraction, then the n values with
-// "%d" and the q operations with "%d%d%d". t = 1 stores value y at position x; any other t asks
-// for the range x..y, written to "different.out" at once with "%d\n". Values are any 32-bit
-// integers.
-//
-// A query counts the values of the range's first window in a map from value to multiplicity,
-// built for the query alone, and slides the window one position at a time to the end of the
-// range: O((y - x + 1) log k). A range shorter than k holds no window and writes -1000000000, as
-// different_a does.
-//
+// Reads "different.in" as different_a does (n q k by stream extraction, n values with "%d", q
+// operations with "%d%d%d"); t = 1 stores value y at position x, any other t writes "%d\n": the
+// largest distinct count of a window inside x..y, or -1000000000 if none fits. Any 32-bit values.
+// A query counts its range's first window in a map from value to multiplicity, made for it
+// alone, and slides the window to the end of the range: O((y - x + 1) log k); memory: the array.
 // Outside the data model: n outside 0..2^20, q < 0 or k < 1 writes nothing; an assignment to a
-// position outside 1..n does nothing; a query counts only the windows that lie inside the array
-// as well, so x < 1 or y > n narrows it; the run ends at the first number that cannot be read.
+// position outside 1..n does nothing; x < 1 or y > n narrows a query to the array; a number that
+// cannot be read ends the run.
+// Tested: cases, hostile files, stress runs against different_a and the brute.
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -45,31 +40,50 @@ int largest_distinct_count(int first, int last) {
   return answer;
 }
 
-}  // namespace
+bool open_task_files() {
+  return std::freopen("different.in", "r", stdin) && std::freopen("different.out", "w", stdout);
+}
 
-void main_flow() {
-  // Without an input file there is nothing to answer, and no output file is written.
-  if (!std::freopen("different.in", "r", stdin) || !std::freopen("different.out", "w", stdout)) {
-    return;
-  }
-  if (!(std::cin >> n >> q >> k) || n < 0 || n > kMaxN || q < 0 || k < 1) return;
+bool read_header() { return (std::cin >> n >> q >> k) && 0 <= n && n <= kMaxN && q >= 0 && k >= 1; }
+
+bool read_array() {
   for (int i = 0; i < n; ++i) {
-    if (std::scanf("%d", &a[i]) != 1) return;
+    if (std::scanf("%d", &a[i]) != 1) return false;
   }
-  for (int j = 0; j < q; ++j) {
-    int t, x, y;
-    if (std::scanf("%d%d%d", &t, &x, &y) != 3) return;
-    if (t == 1) {
-      if (1 <= x && x <= n) a[x - 1] = y;
-      continue;
-    }
-    // Window starts x - 1 .. y - k, taken in 64 bits since x, y and k are as read.
-    long long first = std::max(static_cast<long long>(x) - 1, 0LL);
-    long long last = std::min(static_cast<long long>(y) - k, static_cast<long long>(n) - k);
-    int answer = kNoWindow;
-    if (first <= last) answer = largest_distinct_count(static_cast<int>(first), static_cast<int>(last));
-    std::printf("%d\n", answer);
+  return true;
+}
+
+struct Operation {
+  int t, x, y;
+};
+
+Operation op;
+
+bool read_operation() { return std::scanf("%d%d%d", &op.t, &op.x, &op.y) == 3; }
+
+void answer_query() {
+  // Window starts x - 1 .. y - k, taken in 64 bits since x, y and k are as read.
+  long long first = std::max(static_cast<long long>(op.x) - 1, 0LL);
+  long long last = std::min(static_cast<long long>(op.y) - k, static_cast<long long>(n) - k);
+  int answer = kNoWindow;
+  if (first <= last) answer = largest_distinct_count(static_cast<int>(first), static_cast<int>(last));
+  std::printf("%d\n", answer);
+}
+
+void apply_operation() {
+  if (op.t != 1) {
+    answer_query();
+  } else if (1 <= op.x && op.x <= n) {
+    a[op.x - 1] = op.y;
   }
 }
+
+// Without an input file there is nothing to answer, and no output file is written.
+void main_flow() {
+  if (!open_task_files() || !read_header() || !read_array()) return;
+  for (int j = 0; j < q && read_operation(); ++j) apply_operation();
+}
+
+}  // namespace
 
 int main() { platform::run_with_main_stack(main_flow); }

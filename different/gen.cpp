@@ -1,5 +1,7 @@
 // different_gen PROFILE SEED: prints a "different.in", the same bytes for the same seed on any
-// compiler. Every input lies in the data model: positions in 1..n, k in 1..n + 1.
+// compiler. Every input lies in the data model: positions in 1..n, k in 1..n + 1. O(n + q) time
+// and memory. An unknown profile prints the usage to standard error and exits 2. Tested: the
+// validator checks what the profiles print.
 //
 //   small         n mostly <= 12 (up to 60), values from small ranges within 0..1,000,000
 //                 (many repeats, 0 and 1,000,000 among them), every operation kind: t = 1
