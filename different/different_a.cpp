@@ -4,8 +4,9 @@
 // Reads "different.in" (n q k by stream extraction, then n values with "%d" and q operations
 // with "%d%d%d"); t = 1 assigns value y to position x, any other t writes "%d\n" to
 // "different.out": the largest distinct count of a window inside x..y, or -1000000000 if none.
-// Time: O(n) to load; an assignment O(log n) in the tree plus at most a few thousand compares in
-// the position sets (a form change); a query O(log n). Memory: 45 MiB of tables at n = 2^20.
+// Time: O(n) to load; a query O(log n); an assignment O(log n) in the tree and, in the position
+// sets, a search of 512 positions or a scan of a few blocks of 64, at worst (a summary turned
+// into an array) 255 such blocks. Memory: 44 MiB of static tables, sized for n = 2^20.
 // Outside the data model: n outside 0..2^20, q < 0 or k outside 1..n + 1 writes nothing; an
 // assignment to a position outside 1..n or of a value outside 0..1,000,000 (also in the array)
 // does nothing; x < 1 or y > n narrows a query to the array; a number that cannot be read ends it.
@@ -44,7 +45,7 @@ constexpr bool kSetTest = DIFFERENT_A_SET_TEST == 1;
 constexpr int kMaxN = 1 << 20;
 constexpr int kMaxValue = kSetTest ? 15 : 1000000;
 // The maximum of no windows. A real window's count is at least 1, and a spare leaf, which
-// stands for no window, starts here and moves by at most n, so it never decides a maximum.
+// stands for no window, starts here and moves by at most k, so it never decides a maximum.
 constexpr int kNoWindow = -1000000000;
 // What a[] holds past position n - 1, up to the end of the last block of 64: no value.
 constexpr int kNoValue = -1;
@@ -163,8 +164,9 @@ int PositionSet::value() const { return static_cast<int>(this - occurrences); }
 // costs 2 KiB at n = 2^20, so the summaries take at most 8 MiB). Each class keeps its blocks
 // numbered 0..class_blocks[c] - 1 without holes (a freed block takes the class's last one in),
 // on pages listed in class_pages[c]. The blocks of all arrays hold at most 2n ints, plus one
-// block of at most 1024 ints while an array moves between classes, and each class has at most
-// one page that is not full, so 2n / kPageInts + kClasses + 2 pages always suffice.
+// block of at most kPageInts while an array moves between classes (the new block is taken before
+// the old is freed), and only the last page of a class is not full, so 2n / kPageInts + kClasses
+// + 1 pages always suffice.
 constexpr int kClasses = kSetTest ? 3 : 8;
 constexpr int kPageShift = kClasses + 1;  // the largest block: 4 << (kClasses - 1) ints
 constexpr int kPageInts = 1 << kPageShift;

@@ -9,6 +9,10 @@
 //                 ranges shorter than k and with y < x among them
 //   large         as small, with n from 100 to 3000 and up to 300 operations
 //   wide          as small, with any 32-bit values (negative, extreme, small ranges of them)
+//   forms         n 1500..3000, k 1..300, 6000 operations, nine in ten assignments: eight common
+//                 values hold hundreds of positions each and a favoured one, changed every 500
+//                 operations, gains them, so that the position sets pass 256 and 512 both ways;
+//                 thirty rare values pass through sets of a few positions
 //   small-values  n = q = 200000, k = 1000, values 0..99: half assignments, half queries from
 //                 the first eighth of the array to the last eighth
 //   full-values   as small-values, with values 0..1,000,000
@@ -94,6 +98,27 @@ Tokens small_case(Rng& rng, bool large, bool wide) {
   return tokens;
 }
 
+Tokens forms_case(Rng& rng) {
+  long long n = rng.range(1500, 3000), q = 6000, k = rng.range(1, 300);
+  std::vector<long long> common, rare;
+  for (int i = 0; i < 8; ++i) common.push_back(rng.range(0, kMaxValue));
+  for (int i = 0; i < 30; ++i) rare.push_back(rng.range(0, kMaxValue));
+  Tokens tokens = {n, q, k};
+  for (long long i = 0; i < n; ++i) tokens.push_back(rng.pick(common));
+  long long favoured = 0;
+  for (long long j = 0; j < q; ++j) {
+    if (j % 500 == 0) favoured = rng.pick(common);
+    if (rng.chance(90)) {
+      long long y = rng.chance(75) ? favoured : rng.chance(50) ? rng.pick(rare) : rng.pick(common);
+      tokens.insert(tokens.end(), {1, rng.range(1, n), y});
+    } else {
+      long long x = rng.range(1, n - k + 1);
+      tokens.insert(tokens.end(), {2, x, rng.range(x, n)});
+    }
+  }
+  return tokens;
+}
+
 // The position and the value of a bench profile's assignment.
 struct Assignment {
   long long x, y;
@@ -154,12 +179,14 @@ int main(int argc, char** argv) {
     print(small_case(rng, false, profile == "wide"));
   } else if (profile == "large") {
     print(small_case(rng, true, false));
+  } else if (profile == "forms") {
+    print(forms_case(rng));
   } else if (profile == "small-values" || profile == "full-values" || profile == "direct" ||
              profile == "pool" || profile == "spread" || profile == "one-value") {
     print(bench_case(rng, profile));
   } else {
-    std::fputs("usage: different_gen small|large|wide|small-values|full-values|direct|pool|spread|"
-               "one-value SEED\n",
+    std::fputs("usage: different_gen small|large|wide|forms|small-values|full-values|direct|pool|"
+               "spread|one-value SEED\n",
                stderr);
     return 2;
   }
