@@ -523,8 +523,8 @@ void count_windows() {
     PositionSet& e = occurrences[a[p]];
     // The count is raised by one read-modify-write instruction before anything else reads the
     // entry, so that the first touch of a page of the table is a write: a read first maps the
-    // shared zero page, and the write after it faults a second time (2000 faults more on
-    // full-values, which cost more than the scan of the file).
+    // shared zero page, and the write after it faults a second time (on full-values 2000 faults
+    // fewer, some 3 ms).
     int before = __atomic_fetch_add(&e.count, 1, __ATOMIC_RELAXED);
     int lo = std::max({p - k + 1, 0, before > 0 ? e.where + 1 : 0});
     int hi = std::min(p, windows - 1);
@@ -536,9 +536,9 @@ void count_windows() {
   }
 }
 
-// Fills every set from the last position down. A set meets its first position here where
-// `where` still names it (no block or summary number equals a position): the set is given its
-// form then. While an array fills, its owner slot counts the slots still empty.
+// Fills every set from the last position down. Going down, a set first meets its last
+// position, which `where` still holds (no block offset or summary number equals a position), and
+// is given its form there. While an array fills, its owner slot counts the slots still empty.
 void fill_sets() {
   for (int p = n - 1; p >= 0; --p) {
     if (p >= kLoadAhead) __builtin_prefetch(&occurrences[a[p - kLoadAhead]]);
@@ -587,6 +587,8 @@ struct Operation {
 // step depends on the one before (the position's value, its entry, the entry's block), so each
 // step is fetched one operation before the next: on reading, the position and the new value's
 // entry; then the old value's entry and the new value's block; then the old value's block.
+// (On pool's assignments alone, 168 ms became 82 ms beside a floor of 49 ms. A query's paths in
+// the tree, fetched ahead alike, measured no faster, and are not.)
 constexpr int kAhead = 3;
 constexpr int kRing = 4;  // a power of two above kAhead
 
@@ -626,10 +628,6 @@ Leaves query_leaves(const Operation& o) {
   return {tree.size + static_cast<int>(first), tree.size + static_cast<int>(last)};
 }
 
-// A query's walk up from its two leaves misses the cache on the lowest levels of the tree,
-// where the nodes are many; above them the nodes are few and stay cached.
-constexpr int kFetchedLevels = 6;
-
 // Takes the next operation into `op`, reading ahead of it; false once all are done.
 bool next_operation() {
   while (!input_ended && ops_read - ops_applied <= kAhead) {
@@ -640,15 +638,6 @@ bool next_operation() {
     const Operation& o = ring[ops_read++ % kRing];
     __builtin_prefetch(&a[position_of(o)]);
     __builtin_prefetch(&occurrences[value_of(o)]);
-    if (o.t != 1) {
-      Leaves leaves = query_leaves(o);
-      for (int level = 0; level < kFetchedLevels; ++level) {
-        __builtin_prefetch(&tree.val[leaves.first >> level]);
-        __builtin_prefetch(&tree.val[leaves.last >> level]);
-        __builtin_prefetch(&tree.lazy[leaves.first >> (level + 1)]);
-        __builtin_prefetch(&tree.lazy[leaves.last >> (level + 1)]);
-      }
-    }
   }
   if (ops_applied == ops_read) return false;
   // The prefetches stay in this function: GCC takes a function that only prefetches for one
@@ -674,7 +663,7 @@ void answer_query() {
 void apply_operation() {
   if (op.t != 1) {
     answer_query();
-  } else if (1 <= op.x && op.x <= n && in_table(op.y)) {
+  } else if (assigns(op)) {
     assign(op.x - 1, op.y);
   }
 }
