@@ -17,6 +17,9 @@
 //                 the first eighth of the array to the last eighth
 //   full-values   as small-values, with values 0..1,000,000
 //   direct        n = 200000, k = 1000, values 0..999: 64 queries over the whole array
+//   max           n = q = 2^20, k = 1 (a window at every position, the tree at its largest):
+//                 half the values from 0..3999 (sets of a few hundred), half from 0..1,000,000;
+//                 half assignments, half queries from the first eighth to the last eighth
 //   pool          as small-values with k = 2000, every value drawn from one pool of 50,000
 //                 values of 0..1,000,000 (about four positions each)
 //   spread        as small-values with values 0..299 laid out as p mod 300, so that each value
@@ -125,16 +128,19 @@ struct Assignment {
 };
 
 Tokens bench_case(Rng& rng, const std::string& profile) {
-  const long long n = 200000;
-  const long long k = profile == "pool" ? 2000 : 1000;
+  const long long n = profile == "max" ? 1 << 20 : 200000;
+  const long long k = profile == "pool" ? 2000 : profile == "max" ? 1 : 1000;
   bool direct = profile == "direct";
   long long top = profile == "small-values" ? 99 : direct ? 999 : profile == "spread" ? 299 : kMaxValue;
-  long long q = direct ? 64 : 200000;
+  long long q = direct ? 64 : n;
   std::vector<long long> pool;
   if (profile == "pool") {
     for (int i = 0; i < 50000; ++i) pool.push_back(rng.range(0, kMaxValue));
   }
-  auto value = [&] { return pool.empty() ? rng.range(0, top) : rng.pick(pool); };
+  auto value = [&] {
+    if (profile == "max") return rng.range(0, rng.chance(50) ? 3999 : kMaxValue);
+    return pool.empty() ? rng.range(0, top) : rng.pick(pool);
+  };
   auto assignment = [&]() -> Assignment {
     if (profile != "one-value") return {rng.range(1, n), value()};
     long long x = rng.chance(50) ? rng.range(1, 1000) : rng.range(n - 999, n);
@@ -182,11 +188,12 @@ int main(int argc, char** argv) {
   } else if (profile == "forms") {
     print(forms_case(rng));
   } else if (profile == "small-values" || profile == "full-values" || profile == "direct" ||
-             profile == "pool" || profile == "spread" || profile == "one-value") {
+             profile == "pool" || profile == "spread" || profile == "one-value" ||
+             profile == "max") {
     print(bench_case(rng, profile));
   } else {
     std::fputs("usage: different_gen small|large|wide|forms|small-values|full-values|direct|pool|"
-               "spread|one-value SEED\n",
+               "spread|one-value|max SEED\n",
                stderr);
     return 2;
   }
