@@ -1,18 +1,17 @@
 // different_a: the largest number of distinct values in a window of k consecutive positions
 // inside a range, under point assignments, answered as each query comes.
-//
 // Reads "different.in" (n q k by stream extraction, then n values with "%d" and q operations
 // with "%d%d%d"); t = 1 assigns value y to position x, any other t writes "%d\n" to
 // "different.out": the largest distinct count of a window inside x..y, or -1000000000 if none.
 // Time: O(n) to load; a query O(log n); an assignment O(log n) in the tree and, in the position
-// sets, a search of 512 positions or a scan of a few blocks of 64, at worst (a summary turned
-// into an array) 255 such blocks. Memory: 44 MiB of static tables, sized for n = 2^20.
+// sets, a binary search of at most 511 positions or a scan of a few blocks of 64, at worst (a
+// summary turned into an array) 255 such blocks. Memory: 44 MiB of static tables, sized for n = 2^20.
 // Outside the data model: n outside 0..2^20, q < 0 or k outside 1..n + 1 writes nothing; an
 // assignment to a position outside 1..n or of a value outside 0..1,000,000 (also in the array)
 // does nothing; x < 1 or y > n narrows a query to the array; a number that cannot be read ends it.
 // Tested: cases, hostile files and stress runs against different_b and the brute, also for the
 // build without vector instructions (different_a_plain); the position sets alone against
-// std::set (occurrences_stress).
+// std::set (occurrences_stress); a run at n = 2^20 within 64 MiB of address space.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
