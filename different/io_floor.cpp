@@ -27,8 +27,8 @@ void read_array() {
   for (int& v : values) std::scanf("%d", &v);
 }
 
-// A query's line is x ^ y ^ k: it depends on what was read, as an answer does, so the numbers
-// are converted and the lines are as long as a solver's.
+// A query's line is x ^ y ^ k, a fold of what was read: so that no conversion can be dropped as
+// unused, and the lines are about as long as a solver's answers.
 bool copy_operation() {
   int t, x, y;
   if (std::scanf("%d%d%d", &t, &x, &y) != 3) return false;
