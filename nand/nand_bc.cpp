@@ -5,7 +5,7 @@
 // case's answers to "nand.out" after its last operation. NAND_TREE=1 builds nand_b, NAND_TREE=0
 // nand_c.
 // Time: nand_b O(n) to build, O(log n) per operation; nand_c O(n) per test case, O(y - x) per
-// query. Memory: static tables of 7 MiB (the tree 4 MiB), nand_c's working copy 1 MiB.
+// query. Memory: static tables, of which nand_b uses 9 MiB (its tree 4 MiB) and nand_c 5 MiB.
 // Outside the data model: a header with n, m or k out of range ends the run as an unreadable
 // header does; an operation with x outside 1..n, or a query with y > n, does nothing.
 // Tested by the cases in tests/ (all/, nand_bcd/, outside/, nand_bc/outside/), the hostile
