@@ -40,7 +40,8 @@ int random_k(Rng& rng, int max_k) {
 // One test case; `types` lists the operation kinds to draw t from.
 Tokens test_case(Rng& rng, int max_k, const std::vector<int>& types) {
   // Mostly small, so that the edges come up often; sometimes deep enough for long tree walks.
-  int n = static_cast<int>(rng.chance(70) ? rng.range(1, 12) : rng.range(13, rng.chance(50) ? 300 : 5000));
+  int n = static_cast<int>(rng.chance(70) ? rng.range(1, 12)
+                                          : rng.range(13, rng.chance(50) ? 300 : 5000));
   int m = static_cast<int>(rng.range(0, 60));
   int style = static_cast<int>(rng.range(0, 2));
   Tokens tokens = {n, m, random_k(rng, max_k)};

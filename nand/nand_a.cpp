@@ -28,6 +28,7 @@ namespace {
 constexpr int kMaxN = 1 << 24;
 // A walk from a leaf to the root of a tree of at most 2^24 leaves passes at most 25 levels.
 constexpr int kLevels = 25;
+static_assert(kMaxN == 1 << (kLevels - 1), "kLevels follows from kMaxN");
 
 int n, m, k;
 std::uint32_t mask;  // 2^k - 1 from a 64-bit shift, of which the low 32 bits are used
