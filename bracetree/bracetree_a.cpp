@@ -33,7 +33,8 @@ constexpr int kMaxN = 536870912;
 // Residues in Montgomery form (R = 2^32) let a lane multiply without a 64-bit remainder.
 constexpr std::uint32_t kModulus32 = static_cast<std::uint32_t>(kModulus);
 
-// -p^-1 modulo 2^32, by Newton's iteration (each step doubles the correct low bits).
+// -p^-1 modulo 2^32, by Newton's iteration: p is its own inverse modulo 8 (3 correct low bits),
+// and each step doubles them, so five steps pass 32.
 constexpr std::uint32_t negated_inverse() {
   std::uint32_t inverse = kModulus32;
   for (int step = 0; step < 5; ++step) inverse *= 2u - kModulus32 * inverse;
