@@ -219,6 +219,7 @@ int first_match(std::vector<int>& pattern, std::vector<int>& text) {
   return slide_window(text, n, target);
 }
 
+// Twin of main_flow in anagrams_c.cpp; keep the two alike.
 void main_flow() {
   std::vector<int> pattern, text;
   if (!open_task_files() || !read_test(pattern, text)) return;

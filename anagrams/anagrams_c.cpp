@@ -90,6 +90,7 @@ int first_match(std::vector<int>& pattern, const std::vector<int>& text) {
   return kNoMatch;
 }
 
+// Twin of main_flow in anagrams_abdef.cpp; keep the two alike.
 void main_flow() {
   std::vector<int> pattern, text;
   if (!open_task_files() || !read_test(pattern, text)) return;
