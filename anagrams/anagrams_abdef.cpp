@@ -104,6 +104,8 @@ struct ValueCounts {
 };
 
 // Indexed by value (or rank): kMaxValue + 1 entries, or one per distinct pattern value plus one.
+// Every index is inside: count_pattern uses values only when all lie in 0..kMaxValue, and a rank
+// is at most the number of distinct pattern values.
 std::vector<ValueCounts> counts;
 int matched = 0;
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <vector>
 
 #include "main_stack.h"
@@ -47,6 +48,8 @@ bool read_test() {
 
 // True with root r when d is the square of an integer. Exact for 0 <= d < 2^53, where d converts
 // to double exactly and the rounded square root of a perfect square is its exact root.
+static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::digits == 53,
+              "perfect_square_root relies on IEEE 754 doubles with 53-bit significands");
 bool perfect_square_root(std::int64_t d, std::int64_t& r) {
   if (d < 0) return false;
   double s = std::sqrt(static_cast<double>(d));
@@ -88,20 +91,30 @@ bool find_partners(int i, int& lo, int& hi) {
   return accepted;
 }
 
-void write_first_triple() {
+struct Triple {
+  int i, lo, hi;  // i = 0: no triple
+};
+
+// The first present value i, in ascending order, whose partners are in the list.
+Triple find_triple() {
   // count_table[0] stays 0, so the divisor i is never 0.
   for (int i = 0; i < kTableSize; ++i) {
     int lo = 0, hi = 0;
-    if (count_table[static_cast<std::size_t>(i)] > 0 && find_partners(i, lo, hi)) {
-      std::printf("%d %d %d\n", i, lo, hi);
-      return;
-    }
+    if (count_table[static_cast<std::size_t>(i)] > 0 && find_partners(i, lo, hi)) return {i, lo, hi};
   }
-  std::fputs("-1\n", stdout);
+  return {0, 0, 0};
+}
+
+void write_answer(const Triple& triple) {
+  if (triple.i == 0) {
+    std::fputs("-1\n", stdout);
+  } else {
+    std::printf("%d %d %d\n", triple.i, triple.lo, triple.hi);
+  }
 }
 
 void main_flow() {
-  if (open_task_files() && read_test()) write_first_triple();
+  if (open_task_files() && read_test()) write_answer(find_triple());
 }
 
 }  // namespace

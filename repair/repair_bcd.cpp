@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 
 #include "main_stack.h"
 
@@ -26,8 +27,9 @@ constexpr bool kUseSum = REPAIR_SUM == 1;
 constexpr int kMaxN = 100010;
 constexpr int kTableSize = 100010;
 constexpr int kMaxValue = kTableSize - 1;  // every list value lies in 1..kMaxValue
-// A smaller partner k has k * k <= q <= 2^31 - 1, so k <= 46340 and it always has a counter.
-static_assert(46341LL * 46341 > INT32_MAX && 46340 < kTableSize, "k indexes the count table");
+// A smaller partner k has k * k <= q, an int of 32 bits, so k <= 46340 and it has a counter.
+static_assert(std::numeric_limits<int>::max() < 46341LL * 46341 && 46340 < kTableSize,
+              "the smaller partner k always indexes the count table");
 
 int list_table[kMaxN];
 int count_table[kTableSize];  // count_table[x]: how many list positions hold x
