@@ -3,8 +3,8 @@
 //
 // Every program:
 // - every number is a decimal integer of 32 bits (the reads are "%d");
-// - n, then the n pattern values, then m, then the m text values; the file may end inside the
-//   text (the entries not read are 0), but not before it;
+// - n, then the n pattern values, then m, then the m text values, all announced numbers present
+//   (a file that ends inside the text is answered as if the rest were 0, but it is still cut);
 // - n and m in 0..2^24: the sequences are allocated as read and the programs take lengths up to
 //   2^24 (a negative length is outside);
 // - m < n is allowed: the text holds no window;
@@ -31,15 +31,12 @@ struct Span {
 };
 
 // A length and that many values; `sequence` ("pattern", "text") names the values in messages.
-// With `may_end_early`, the file may end among the values: `read` tells how many were there.
 long long check_sequence(validate::Reader& in, const char* length_name, const char* sequence,
-                         long long lo, long long hi, Span& span, bool may_end_early,
-                         long long& read) {
+                         long long lo, long long hi, Span& span) {
   const long long length = in.number(0, kMaxLength, length_name);
   const std::string what = std::string(sequence) + " value of position";
-  for (read = 0; read < length; ++read) {
-    if (may_end_early && in.at_end()) break;
-    const long long value = in.number(lo, hi, what.c_str(), read + 1);
+  for (long long i = 1; i <= length; ++i) {
+    const long long value = in.number(lo, hi, what.c_str(), i);
     span.lowest = std::min(span.lowest, value);
     span.highest = std::max(span.highest, value);
   }
@@ -53,15 +50,13 @@ std::string check_anagrams(validate::Reader& in, const std::string& program) {
   const long long lo = tables ? 0 : kInt32Min;
   const long long hi = tables ? kMaxTableValue : kInt32Max;
   Span span;
-  long long read = 0;
-  const long long n = check_sequence(in, "n", "pattern", lo, hi, span, false, read);
-  const long long m = check_sequence(in, "m", "text", lo, hi, span, true, read);
+  const long long n = check_sequence(in, "n", "pattern", lo, hi, span);
+  const long long m = check_sequence(in, "m", "text", lo, hi, span);
   std::string text = "pattern of " + std::to_string(n) + " values, text of " +
                      std::to_string(m) + ", values " +
                      (span.lowest <= span.highest
                           ? std::to_string(span.lowest) + ".." + std::to_string(span.highest)
                           : std::string("none"));
   if (m < n) text += ", a text shorter than the pattern";
-  if (read < m) text += ", the file ends after " + std::to_string(read) + " text values (the rest are 0)";
   return text + (in.at_end() ? "" : ", then text that is not read");
 }
