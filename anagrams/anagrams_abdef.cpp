@@ -1,28 +1,13 @@
-// anagrams_a, anagrams_b, anagrams_d, anagrams_e, anagrams_f: the smallest position at which n
-// consecutive text values are a rearrangement of the pattern, by a sliding window of counts.
-//
-// "anagrams.in" holds n, the n pattern values, m and the m text values, each read with "%d"; a
-// value that cannot be read leaves its entry 0. "anagrams.out" gets "YES" and the 1-based
-// position of the first matching window, or "NO". `pattern_count` and `window_count` count each
-// value in the pattern and in the window; `matched` follows every window step in O(1), and the
-// window matches when `matched` reaches `target`. The two counts of a value sit side by side in
-// one table entry, so that a window step touches one cache line for each value it moves.
-//
-// ANAGRAMS_TARGET picks how `target` is obtained, and with it what `matched` counts:
-//   0  anagrams_a, anagrams_b: the distinct pattern values, as the size of an ordered set;
-//      `matched` is the number of pattern values whose window count equals their pattern count
-//   1  anagrams_d: the same, the distinct values counted at their first occurrence; n = 0 is
-//      answered before the counts are taken
-//   2  anagrams_e, anagrams_f: the pattern length n, no distinct count; `matched` is the number
-//      of window entries that lie within their value's pattern quota, the sum over v of
-//      min(window_count[v], pattern_count[v]), which is n exactly when the window (n entries)
-//      holds every value as often as the pattern
-//
-// Choices outside values 0..100000, n and m in 0..2^24 and complete files, stated once here: when
-// any value lies outside 0..100000, every value is first replaced by its rank among the distinct
-// pattern values (text values not in the pattern by one rank past them) and the same window
-// runs on the ranks, so the answer stays right and the tables stay as small as the pattern; a
-// file without a readable n or m, or with n or m outside 0..2^24, gets an empty "anagrams.out".
+// anagrams_a, anagrams_b, anagrams_d, anagrams_e, anagrams_f: the smallest 1-based position at
+// which n consecutive text values are a rearrangement of the pattern, or "NO", by a sliding window
+// of value counts.
+// Time O(n + m) after clearing a 100001-entry table (anagrams_a, _b: O(n log n) more for the
+// ordered set); memory 4 bytes per pattern and text entry and 800 KB of counts.
+// Outside the data model: with a value outside 0..100000 every value is first replaced by its
+// rank among the pattern values and the same window runs on the ranks, so the answer stays right;
+// a file without a readable n or m, or with n or m outside 0..2^24, gets an empty "anagrams.out".
+// Tested by the cases of tests/ (all, outside, anagrams_abdef/outside, large), hostile/, and
+// stress runs against brute.cpp.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -31,59 +16,41 @@
 
 #include "main_stack.h"
 
+#if !defined(ANAGRAMS_TARGET) || ANAGRAMS_TARGET < 0 || ANAGRAMS_TARGET > 2
+#error "ANAGRAMS_TARGET must be 0 (anagrams_a, _b), 1 (anagrams_d) or 2 (anagrams_e, _f)"
+#endif
+
 namespace {
 
-enum class TargetRule { kOrderedSet = 0, kFirstOccurrences = 1, kPatternLength = 2 };
-constexpr TargetRule kRule = static_cast<TargetRule>(ANAGRAMS_TARGET);
+// How `target` is obtained, and with it what `matched` counts:
+//   kOrderedSet        anagrams_a, anagrams_b: the distinct pattern values, as the size of an
+//                      ordered set; `matched` is the number of pattern values whose window count
+//                      equals their pattern count
+//   kFirstOccurrences  anagrams_d: the same, the distinct values counted at their first
+//                      occurrence; n = 0 is answered before the counts are taken
+//   kPatternLength     anagrams_e, anagrams_f: the pattern length n, no distinct count; `matched`
+//                      is the number of window entries within their value's pattern quota, the
+//                      sum over v of min(window_count[v], pattern_count[v]), which is n exactly
+//                      when the window (n entries) holds every value as often as the pattern
+enum class TargetRule { kOrderedSet, kFirstOccurrences, kPatternLength };
+constexpr TargetRule kTargetRule = ANAGRAMS_TARGET == 0   ? TargetRule::kOrderedSet
+                                   : ANAGRAMS_TARGET == 1 ? TargetRule::kFirstOccurrences
+                                                          : TargetRule::kPatternLength;
 
 constexpr int kMaxValue = 100000;
+
+// ---- Reading and writing: twin of the block in anagrams_c.cpp; keep the two alike ----
+
+// n and m above 2^24 are taken as outside the data model, so that the pattern and the text take
+// at most 64 MiB each.
 constexpr int kMaxLength = 1 << 24;
+// What the search returns when no window matches; a match is a 1-based position.
+constexpr int kNoMatch = 0;
 
-struct ValueCounts {
-  int pattern_count;
-  int window_count;
-};
-
-// Indexed by value (or rank): kMaxValue + 1 entries, or one per distinct pattern value plus one.
-std::vector<ValueCounts> counts;
-int matched = 0;
-
-// How many slide steps ahead the counts of the entering and leaving values are fetched: a step
-// takes a few nanoseconds, a table entry outside the nearer caches far longer.
-constexpr int kPrefetchSteps = 16;
-
-// Written without branches: whether an entering or leaving value is a pattern value, and whether
-// its count meets the pattern's, is as good as random on long texts.
-void window_add(int v) {
-  ValueCounts& entry = counts[static_cast<std::size_t>(v)];
-  int& in_window = entry.window_count;
-  const int in_pattern = entry.pattern_count;
-  if constexpr (kRule == TargetRule::kPatternLength) {
-    matched += in_window < in_pattern;
-    ++in_window;
-  } else {
-    matched -= (in_window == in_pattern) & (in_pattern != 0);  // about to exceed its count
-    ++in_window;
-    matched += in_window == in_pattern;
-  }
+// Without an input file there is nothing to answer, and no output file is written.
+bool open_task_files() {
+  return std::freopen("anagrams.in", "r", stdin) && std::freopen("anagrams.out", "w", stdout);
 }
-
-void window_remove(int v) {
-  ValueCounts& entry = counts[static_cast<std::size_t>(v)];
-  int& in_window = entry.window_count;
-  const int in_pattern = entry.pattern_count;
-  if constexpr (kRule == TargetRule::kPatternLength) {
-    --in_window;
-    matched -= in_window < in_pattern;
-  } else {
-    // v is in the window, so a count equal to the pattern's is not 0 here.
-    matched -= in_window == in_pattern;
-    --in_window;
-    matched += (in_window == in_pattern) & (in_pattern != 0);
-  }
-}
-
-void prefetch_counts(int v) { __builtin_prefetch(&counts[static_cast<std::size_t>(v)]); }
 
 bool read_length(int& length) {
   return std::scanf("%d", &length) == 1 && length >= 0 && length <= kMaxLength;
@@ -106,6 +73,78 @@ void read_values(std::vector<int>& values) {
     if (std::scanf("%d", &v) != 1 && !numbers_may_follow()) return;
   }
 }
+
+// n, the pattern, m and the text; false when n or m cannot be read or lies outside 0..kMaxLength.
+bool read_test(std::vector<int>& pattern, std::vector<int>& text) {
+  int n = 0, m = 0;
+  if (!read_length(n)) return false;
+  pattern.assign(static_cast<std::size_t>(n), 0);
+  read_values(pattern);
+  if (!read_length(m)) return false;
+  text.assign(static_cast<std::size_t>(m), 0);
+  read_values(text);
+  return true;
+}
+
+void write_answer(int position) {
+  if (position == kNoMatch) {
+    std::puts("NO");
+  } else {
+    std::printf("YES\n%d\n", position);
+  }
+}
+
+// ---- end of the twin ----
+
+// The two counts of a value sit side by side in one table entry, so that a window step touches
+// one cache line for each value it moves.
+struct ValueCounts {
+  int pattern_count;
+  int window_count;
+};
+
+// Indexed by value (or rank): kMaxValue + 1 entries, or one per distinct pattern value plus one.
+// Every index is inside: count_pattern uses values only when all lie in 0..kMaxValue, and a rank
+// is at most the number of distinct pattern values.
+std::vector<ValueCounts> counts;
+int matched = 0;
+
+// How many slide steps ahead the counts of the entering and leaving values are fetched: a step
+// takes a few nanoseconds, a table entry outside the nearer caches far longer.
+constexpr int kPrefetchSteps = 16;
+
+// Written without branches: whether an entering or leaving value is a pattern value, and whether
+// its count meets the pattern's, is as good as random on long texts.
+void window_add(int v) {
+  ValueCounts& entry = counts[static_cast<std::size_t>(v)];
+  int& in_window = entry.window_count;
+  const int in_pattern = entry.pattern_count;
+  if constexpr (kTargetRule == TargetRule::kPatternLength) {
+    matched += in_window < in_pattern;
+    ++in_window;
+  } else {
+    matched -= (in_window == in_pattern) & (in_pattern != 0);  // about to exceed its count
+    ++in_window;
+    matched += in_window == in_pattern;
+  }
+}
+
+void window_remove(int v) {
+  ValueCounts& entry = counts[static_cast<std::size_t>(v)];
+  int& in_window = entry.window_count;
+  const int in_pattern = entry.pattern_count;
+  if constexpr (kTargetRule == TargetRule::kPatternLength) {
+    --in_window;
+    matched -= in_window < in_pattern;
+  } else {
+    // v is in the window, so a count equal to the pattern's is not 0 here.
+    matched -= in_window == in_pattern;
+    --in_window;
+    matched += (in_window == in_pattern) & (in_pattern != 0);
+  }
+}
+
+void prefetch_counts(int v) { __builtin_prefetch(&counts[static_cast<std::size_t>(v)]); }
 
 bool all_in_range(const std::vector<int>& values) {
   return std::all_of(values.begin(), values.end(), [](int v) { return v >= 0 && v <= kMaxValue; });
@@ -135,53 +174,28 @@ int frequency_pass(const std::vector<int>& pattern) {
   for (int v : pattern) {
     int& count = counts[static_cast<std::size_t>(v)].pattern_count;
     ++count;
-    if constexpr (kRule == TargetRule::kOrderedSet) values.insert(v);
-    if constexpr (kRule == TargetRule::kFirstOccurrences) first_occurrences += count == 1;
+    if constexpr (kTargetRule == TargetRule::kOrderedSet) values.insert(v);
+    if constexpr (kTargetRule == TargetRule::kFirstOccurrences) first_occurrences += count == 1;
   }
-  if constexpr (kRule == TargetRule::kOrderedSet) return static_cast<int>(values.size());
-  if constexpr (kRule == TargetRule::kFirstOccurrences) return first_occurrences;
+  if constexpr (kTargetRule == TargetRule::kOrderedSet) return static_cast<int>(values.size());
+  if constexpr (kTargetRule == TargetRule::kFirstOccurrences) return first_occurrences;
   return static_cast<int>(pattern.size());
 }
 
-void write_yes(int position) { std::printf("YES\n%d\n", position); }
-
-}  // namespace
-
-void main_flow() {
-  // Without an input file there is nothing to answer, and no output file is written.
-  if (!std::freopen("anagrams.in", "r", stdin) || !std::freopen("anagrams.out", "w", stdout)) {
-    return;
-  }
-
-  int n = 0, m = 0;
-  if (!read_length(n)) return;
-  std::vector<int> pattern(static_cast<std::size_t>(n));
-  read_values(pattern);
-  if (!read_length(m)) return;
-  std::vector<int> text(static_cast<std::size_t>(m));
-  read_values(text);
-
-  // No window fits; the first one is never built.
-  if (m < n) {
-    std::puts("NO");
-    return;
-  }
-  if (kRule == TargetRule::kFirstOccurrences && n == 0) {
-    write_yes(1);
-    return;
-  }
-
+// Clears the tables (indexed by value, or by rank when a value lies outside them), counts the
+// pattern and returns `target`.
+int count_pattern(std::vector<int>& pattern, std::vector<int>& text) {
   std::size_t table_size = kMaxValue + 1;
   if (!all_in_range(pattern) || !all_in_range(text)) table_size = replace_by_ranks(pattern, text);
   counts.assign(table_size, ValueCounts{0, 0});
   matched = 0;
-  const int target = frequency_pass(pattern);
+  return frequency_pass(pattern);
+}
 
-  for (int j = 0; j < n; ++j) window_add(text[static_cast<std::size_t>(j)]);
-  if (matched == target) {
-    write_yes(1);
-    return;
-  }
+// Slides the built first window over the rest of the text; the position of the first window that
+// reaches `target`, or kNoMatch.
+int slide_window(const std::vector<int>& text, int n, int target) {
+  const int m = static_cast<int>(text.size());
   // The window at 0-based k: text[n + k - 1] has just entered and text[k - 1] has just left.
   for (int k = 1; k <= m - n; ++k) {
     if (k <= m - n - kPrefetchSteps) {
@@ -190,12 +204,30 @@ void main_flow() {
     }
     window_add(text[static_cast<std::size_t>(n + k - 1)]);
     window_remove(text[static_cast<std::size_t>(k - 1)]);
-    if (matched == target) {
-      write_yes(k + 1);
-      return;
-    }
+    if (matched == target) return k + 1;
   }
-  std::puts("NO");
+  return kNoMatch;
 }
+
+int first_match(std::vector<int>& pattern, std::vector<int>& text) {
+  const int n = static_cast<int>(pattern.size());
+  if (text.size() < pattern.size()) return kNoMatch;  // no window fits; none is built
+  if constexpr (kTargetRule == TargetRule::kFirstOccurrences) {
+    if (n == 0) return 1;
+  }
+  const int target = count_pattern(pattern, text);
+  for (int j = 0; j < n; ++j) window_add(text[static_cast<std::size_t>(j)]);
+  if (matched == target) return 1;
+  return slide_window(text, n, target);
+}
+
+// Twin of main_flow in anagrams_c.cpp; keep the two alike.
+void main_flow() {
+  std::vector<int> pattern, text;
+  if (!open_task_files() || !read_test(pattern, text)) return;
+  write_answer(first_match(pattern, text));
+}
+
+}  // namespace
 
 int main() { platform::run_with_main_stack(main_flow); }

@@ -1,16 +1,14 @@
-// anagrams_c: the smallest position at which n consecutive text values are a rearrangement of
-// the pattern, by sorting each window and comparing it with the sorted pattern.
-//
-// Reads "anagrams.in" like the sliding-window programs (n, the pattern, m, the text, each value
-// with "%d"; a value that cannot be read stays 0) and writes "YES" and the 1-based position, or
-// "NO", to "anagrams.out". Any 32-bit value is accepted: nothing is indexed by value. The pattern
-// is sorted once; every position, in ascending order, gets a fresh copy of its window, sorted
-// and compared, so a run costs O((m - n + 1) n log n).
-//
-// Outside n and m in 0..2^24 and complete files: a file without a readable n or m, or with n or
-// m outside 0..2^24, gets an empty "anagrams.out".
+// anagrams_c: the smallest 1-based position at which n consecutive text values are a
+// rearrangement of the pattern, or "NO", by sorting each window and comparing it with the sorted
+// pattern; any 32-bit value is accepted, since nothing is indexed by value.
+// Time O((m - n + 1) n log n); memory 4 bytes per pattern and text entry and one window copy.
+// Outside the data model: a file without a readable n or m, or with n or m outside 0..2^24, gets
+// an empty "anagrams.out".
+// Tested by the cases of tests/ (all, anagrams_c, outside, large), hostile/, and stress runs
+// against brute.cpp.
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -18,7 +16,18 @@
 
 namespace {
 
+// ---- Reading and writing: twin of the block in anagrams_abdef.cpp; keep the two alike ----
+
+// n and m above 2^24 are taken as outside the data model, so that the pattern and the text take
+// at most 64 MiB each.
 constexpr int kMaxLength = 1 << 24;
+// What the search returns when no window matches; a match is a 1-based position.
+constexpr int kNoMatch = 0;
+
+// Without an input file there is nothing to answer, and no output file is written.
+bool open_task_files() {
+  return std::freopen("anagrams.in", "r", stdin) && std::freopen("anagrams.out", "w", stdout);
+}
 
 bool read_length(int& length) {
   return std::scanf("%d", &length) == 1 && length >= 0 && length <= kMaxLength;
@@ -42,37 +51,52 @@ void read_values(std::vector<int>& values) {
   }
 }
 
-}  // namespace
-
-void main_flow() {
-  // Without an input file there is nothing to answer, and no output file is written.
-  if (!std::freopen("anagrams.in", "r", stdin) || !std::freopen("anagrams.out", "w", stdout)) {
-    return;
-  }
-
+// n, the pattern, m and the text; false when n or m cannot be read or lies outside 0..kMaxLength.
+bool read_test(std::vector<int>& pattern, std::vector<int>& text) {
   int n = 0, m = 0;
-  if (!read_length(n)) return;
-  std::vector<int> pattern(static_cast<std::size_t>(n));
+  if (!read_length(n)) return false;
+  pattern.assign(static_cast<std::size_t>(n), 0);
   read_values(pattern);
-  if (!read_length(m)) return;
-  std::vector<int> text(static_cast<std::size_t>(m));
+  if (!read_length(m)) return false;
+  text.assign(static_cast<std::size_t>(m), 0);
   read_values(text);
-
-  if (!pattern.empty()) std::sort(pattern.begin(), pattern.end());
-  if (m - n < 0) {
-    std::puts("NO");
-    return;
-  }
-  for (int i = 0; i <= m - n; ++i) {
-    auto first = text.begin() + i;
-    std::vector<int> window(first, first + n);
-    std::sort(window.begin(), window.end());
-    if (window.size() == pattern.size() && std::equal(window.begin(), window.end(), pattern.begin())) {
-      std::printf("YES\n%d\n", i + 1);
-      return;
-    }
-  }
-  std::puts("NO");
+  return true;
 }
+
+void write_answer(int position) {
+  if (position == kNoMatch) {
+    std::puts("NO");
+  } else {
+    std::printf("YES\n%d\n", position);
+  }
+}
+
+// ---- end of the twin ----
+
+// The pattern is sorted once; every position, in ascending order, gets a fresh copy of its
+// window, sorted and compared.
+int first_match(std::vector<int>& pattern, const std::vector<int>& text) {
+  if (!pattern.empty()) std::sort(pattern.begin(), pattern.end());
+  if (text.size() < pattern.size()) return kNoMatch;
+  const std::size_t n = pattern.size();
+  for (std::size_t i = 0; i + n <= text.size(); ++i) {
+    auto first = text.begin() + static_cast<std::ptrdiff_t>(i);
+    std::vector<int> window(first, first + static_cast<std::ptrdiff_t>(n));
+    std::sort(window.begin(), window.end());
+    const bool same = window.size() == pattern.size() &&
+                      std::equal(window.begin(), window.end(), pattern.begin());
+    if (same) return static_cast<int>(i) + 1;
+  }
+  return kNoMatch;
+}
+
+// Twin of main_flow in anagrams_abdef.cpp; keep the two alike.
+void main_flow() {
+  std::vector<int> pattern, text;
+  if (!open_task_files() || !read_test(pattern, text)) return;
+  write_answer(first_match(pattern, text));
+}
+
+}  // namespace
 
 int main() { platform::run_with_main_stack(main_flow); }

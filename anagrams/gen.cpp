@@ -11,6 +11,8 @@
 //   absent   as late, but the last window has one entry changed (seed 1: no window matches)
 //   sorting  n = 1000, m = 20000, values uniform in 0..100000 (seed 1: no window matches, so
 //            all 19001 windows are compared)
+//   long-text-cut  n = 1, the pattern 5, m = 2^24, and the file ends there: every text entry
+//            stays 0, so no window matches (any seed)
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -54,18 +56,21 @@ Values small_file(Rng& rng, bool wide) {
     int count = static_cast<int>(rng.range(1, 4));
     for (int i = 0; i < count; ++i) picks.push_back(rng.chance(70) ? edges[rng.range(0, 5)] : rng.range(0, 100000));
   }
-  auto pick = [&]() { return picks[static_cast<std::size_t>(rng.range(0, static_cast<long long>(picks.size()) - 1))]; };
 
   std::size_t n = static_cast<std::size_t>(rng.chance(5) ? 0 : rng.range(1, 8));
   std::size_t m = static_cast<std::size_t>(rng.range(0, 30));
   if (rng.chance(10)) m = n;
   Values pattern(n), text(m);
-  for (long long& v : pattern) v = pick();
-  for (long long& v : text) v = pick();
+  for (long long& v : pattern) v = rng.pick(picks);
+  for (long long& v : text) v = rng.pick(picks);
   int copies = m >= n ? static_cast<int>(rng.range(0, 2)) : 0;
   for (int c = 0; c < copies; ++c) {
-    plant(rng, pattern, text, static_cast<std::size_t>(rng.range(0, static_cast<long long>(m - n))),
-          rng.chance(30), pick());
+    // Drawn one by one: the order in which a call's arguments are evaluated differs between
+    // compilers, and with it the file.
+    long long other = rng.pick(picks);
+    bool spoil = rng.chance(30);
+    auto at = static_cast<std::size_t>(rng.range(0, static_cast<long long>(m - n)));
+    plant(rng, pattern, text, at, spoil, other);
   }
   Values file = {static_cast<long long>(n)};
   file.insert(file.end(), pattern.begin(), pattern.end());
@@ -117,8 +122,10 @@ int main(int argc, char** argv) {
     large_file(rng, 50000, 1000000, profile == "late");
   } else if (profile == "sorting") {
     large_file(rng, 1000, 20000, false);
+  } else if (profile == "long-text-cut") {
+    print({1, 5, 1 << 24});
   } else {
-    std::fputs("usage: anagrams_gen small|wide|cut|late|absent|sorting SEED\n", stderr);
+    std::fputs("usage: anagrams_gen small|wide|cut|late|absent|sorting|long-text-cut SEED\n", stderr);
     return 2;
   }
   return 0;

@@ -3,8 +3,10 @@
 //
 // Every program:
 // - every number is a decimal integer of 32 bits (the reads are "%d");
-// - n, then the n pattern values, then m, then the m text values, all announced numbers present;
-// - n and m in 0..2147483647 (no table holds the sequences; a negative length is outside);
+// - n, then the n pattern values, then m, then the m text values, all announced numbers present
+//   (a file that ends inside the text is answered as if the rest were 0, but it is still cut);
+// - n and m in 0..2^24: the sequences are allocated as read and the programs take lengths up to
+//   2^24 (a negative length is outside);
 // - m < n is allowed: the text holds no window;
 // - nothing after the m-th text value is read, so whatever follows it is not checked.
 // anagrams_a, anagrams_b, anagrams_d, anagrams_e, anagrams_f:
@@ -21,6 +23,7 @@ namespace {
 constexpr long long kInt32Min = -2147483647LL - 1;
 constexpr long long kInt32Max = 2147483647LL;
 constexpr long long kMaxTableValue = 100000;
+constexpr long long kMaxLength = 1LL << 24;
 
 struct Span {
   long long lowest = kInt32Max;
@@ -30,7 +33,7 @@ struct Span {
 // A length and that many values; `sequence` ("pattern", "text") names the values in messages.
 long long check_sequence(validate::Reader& in, const char* length_name, const char* sequence,
                          long long lo, long long hi, Span& span) {
-  const long long length = in.number(0, kInt32Max, length_name);
+  const long long length = in.number(0, kMaxLength, length_name);
   const std::string what = std::string(sequence) + " value of position";
   for (long long i = 1; i <= length; ++i) {
     const long long value = in.number(lo, hi, what.c_str(), i);

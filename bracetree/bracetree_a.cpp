@@ -1,26 +1,10 @@
-// bracetree_a: Cat(n) * Cat(2n - 1) modulo 1000000007 by the closed form.
-//
-// Reads n from "bracetree.in" by stream extraction and writes the answer to "bracetree.out" as
-// a 64-bit decimal and a newline (std::endl). catalan_mod(m) = binomial_mod(2m, m) times
-// inverse_mod(m + 1); binomial_mod(a, k) is the product of the top r = min(k, a - k) factors
-// of a! times inverse_mod(r!); every inverse is x^(p - 2) by 30 square-and-multiply steps, so
-// that inverse_mod(0) = 0, which makes Cat(-1) = 0 and the answer for n = 0 equal to 0.
-//
-// The products of consecutive integers are where the time goes (6n - 2 factors in all). They
-// are formed in kLanes runs side by side, each stepping over blocks of kBlock consecutive
-// factors: the product of a block is a polynomial of degree kBlock in its first factor, so
-// the next block's product comes from the current one by kBlock additions of its forward
-// differences, and only one multiplication (Montgomery form, R = 2^32) per block is left. The
-// additions run across the lanes in loops the compiler vectorises; on x86-64 the loop is also
-// built for AVX2 and the processor picks one version at load time. All of it is exact modular
-// arithmetic, so every n gets the answer of the factor-by-factor chains. Two shortcuts give
-// the same values sooner: a range of factors that holds a multiple of p has product 0 without
-// being stepped through, and a binomial whose numerator is 0 is 0 without its denominator.
-// They are what makes every n from 250000003 on (4n - 2 >= p) quick: its answer is 0 because
-// the factors 2n .. 4n - 2 of Cat(2n - 1)'s numerator hold a multiple of p.
-//
-// Outside the data model: n < 0, n > 536870912, or a file that does not start with a number
-// (after white space) that fits an int: nothing is written.
+// bracetree_a: Cat(n) * Cat(2n - 1) modulo 1000000007, each Catalan number by the closed form
+// binom(2m, m) / (m + 1), with every inverse x^(p - 2).
+// Time linear in n (6n - 2 factors, kBlock at a time); memory constant (a table of about 2 KiB).
+// Outside the data model (n < 0, n > 536870912, or no number that fits an int at the start of
+// the file, after white space): the output file is left empty.
+// Tested on the cases of tests/ and in stress runs against brute_a.cpp (the chains factor by
+// factor) and bracetree_b.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -28,7 +12,10 @@
 
 #include "main_stack.h"
 
-#if defined(__x86_64__) && defined(__has_attribute)
+// Twin of the same block in bracetree_b.cpp; keep the two alike.
+// The hot loop is built twice, for AVX2 and for the baseline, and the dynamic loader picks one
+// when the program starts (an ifunc, which needs x86-64 Linux); elsewhere it is built once.
+#if defined(__x86_64__) && defined(__linux__) && defined(__has_attribute)
 #if __has_attribute(target_clones)
 #define BRACETREE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #endif
@@ -43,9 +30,11 @@ constexpr std::int64_t kModulus = 1000000007;
 // 4n - 2, the largest factor, stays a 32-bit int up to here.
 constexpr int kMaxN = 536870912;
 
+// Residues in Montgomery form (R = 2^32) let a lane multiply without a 64-bit remainder.
 constexpr std::uint32_t kModulus32 = static_cast<std::uint32_t>(kModulus);
 
-// -p^-1 modulo 2^32, by Newton's iteration (each step doubles the correct low bits).
+// -p^-1 modulo 2^32, by Newton's iteration: p is its own inverse modulo 8 (3 correct low bits),
+// and each step doubles them, so five steps pass 32.
 constexpr std::uint32_t negated_inverse() {
   std::uint32_t inverse = kModulus32;
   for (int step = 0; step < 5; ++step) inverse *= 2u - kModulus32 * inverse;
@@ -79,11 +68,20 @@ std::uint32_t add_mod(std::uint32_t a, std::uint32_t b) {
   return std::min(sum, sum - kModulus32);
 }
 
+// The products of consecutive factors are where the time goes. The product of kBlock
+// consecutive factors is a polynomial of degree kBlock in the first of them, so the next block's
+// product follows from the current one by kBlock additions of its forward differences, and one
+// multiplication per block is left. 16 leaves one multiplication per 16 factors while the
+// difference rows of all lanes, (16 + 1) * 32 * 4 bytes, stay in the L1 cache.
 constexpr int kBlock = 16;
+// Independent runs stepped side by side: the additions of one order run across the lanes in a
+// loop the compiler vectorises (a row of 32 lanes is four AVX2 vectors), and the lanes'
+// multiplications do not wait for each other.
 constexpr int kLanes = 32;
 
 // Lane l's forward differences of the block product, orders 0..kBlock, in Montgomery form, at
 // order * kLanes + l; order kBlock is constant. Order 0 is the product of the lane's block.
+// Both tables are set afresh by start_lanes for every range.
 std::uint32_t lane_differences[(kBlock + 1) * kLanes];
 // Each lane's running product, in Montgomery form and below 2p.
 std::uint32_t lane_products[kLanes];
@@ -93,6 +91,22 @@ std::int64_t block_product_mod(std::int64_t t) {
   std::int64_t product = 1;
   for (int i = 0; i < kBlock; ++i) product = product * ((t + i) % kModulus) % kModulus;
   return product;
+}
+
+// Puts lane l at the first of its `blocks` blocks, which start at lo + kBlock * blocks * l: its
+// differences from the products of kBlock + 1 consecutive blocks, and a running product of 1.
+void start_lanes(std::int64_t lo, std::int64_t blocks) {
+  for (int l = 0; l < kLanes; ++l) {
+    std::int64_t start = lo + kBlock * blocks * l;
+    std::int64_t values[kBlock + 1];
+    for (int i = 0; i <= kBlock; ++i) values[i] = block_product_mod(start + kBlock * i);
+    for (int order = 0; order <= kBlock; ++order) {
+      lane_differences[order * kLanes + l] = to_montgomery(values[0]);
+      for (int i = 0; i < kBlock - order; ++i)
+        values[i] = (values[i + 1] - values[i] + kModulus) % kModulus;
+    }
+    lane_products[l] = static_cast<std::uint32_t>(kRModP);
+  }
 }
 
 // Multiplies in `blocks` consecutive blocks on every lane.
@@ -109,36 +123,40 @@ void step_lanes(std::int64_t blocks) {
   }
 }
 
+// The product of the lanes' running products, as a residue.
+std::int64_t lanes_product_mod() {
+  std::int64_t product = 1;
+  for (int l = 0; l < kLanes; ++l) product = product * from_montgomery(lane_products[l]) % kModulus;
+  return product;
+}
+
+// Whether one of lo .. hi is a multiple of p, which makes their product 0. This is what gives 0
+// quickly from n = 250000003 on (4n - 2 >= p): the factors 2n .. 4n - 2 of Cat(2n - 1)'s
+// numerator hold p itself while 2n <= p, and 2p = 2000000014 once 2n > p, since then
+// 4n - 2 >= 2p.
+bool holds_multiple_of_modulus(std::int64_t lo, std::int64_t hi) {
+  return hi / kModulus != (lo - 1) / kModulus;
+}
+
 // lo * (lo + 1) * ... * hi modulo p, 1 for an empty range; 1 <= lo and hi < 2^31 otherwise.
+// The lanes take whole blocks from lo on, the factors left over are multiplied in one by one.
 std::int64_t range_product_mod(std::int64_t lo, std::int64_t hi) {
   if (hi < lo) return 1;
-  // A factor that is a multiple of p makes the product 0. This is what gives 0 from
-  // n = 250000003 on (4n - 2 >= p): the factors 2n .. 4n - 2 of Cat(2n - 1)'s numerator hold
-  // p itself while 2n <= p, and 2p = 2000000014 once 2n > p, since then 4n - 2 >= 2p.
-  if (hi / kModulus != (lo - 1) / kModulus) return 0;
-
-  std::int64_t blocks = (hi - lo + 1) / (kBlock * kLanes);  // per lane
+  if (holds_multiple_of_modulus(lo, hi)) return 0;
+  const std::int64_t blocks = (hi - lo + 1) / (kBlock * kLanes);  // per lane
   std::int64_t product = 1;
   if (blocks > 0) {
-    for (int l = 0; l < kLanes; ++l) {
-      std::int64_t start = lo + kBlock * blocks * l;
-      std::int64_t values[kBlock + 1];
-      for (int i = 0; i <= kBlock; ++i) values[i] = block_product_mod(start + kBlock * i);
-      for (int order = 0; order <= kBlock; ++order) {
-        lane_differences[order * kLanes + l] = to_montgomery(values[0]);
-        for (int i = 0; i < kBlock - order; ++i)
-          values[i] = (values[i + 1] - values[i] + kModulus) % kModulus;
-      }
-      lane_products[l] = static_cast<std::uint32_t>(kRModP);
-    }
+    start_lanes(lo, blocks);
     step_lanes(blocks);
-    for (int l = 0; l < kLanes; ++l) product = product * from_montgomery(lane_products[l]) % kModulus;
+    product = lanes_product_mod();
   }
   for (std::int64_t t = lo + kBlock * kLanes * blocks; t <= hi; ++t)
     product = product * (t % kModulus) % kModulus;
   return product;
 }
 
+// 30 square-and-multiply steps take every bit of p - 2 < 2^30; the base is not reduced first, so
+// a multiple of p (0 in particular) yields 0, which makes Cat(-1) = 0.
 std::int64_t inverse_mod(std::int64_t x) {
   std::int64_t result = 1, base = x, e = kModulus - 2;
   for (int step = 0; step < 30; ++step) {
@@ -162,17 +180,25 @@ std::int64_t catalan_mod(int m) {
   return binomial_mod(2 * m, m) * inverse_mod(std::int64_t{m} + 1) % kModulus;
 }
 
-}  // namespace
+std::int64_t catalan_product_mod(int n) {
+  return catalan_mod(n) * catalan_mod(2 * n - 1) % kModulus;
+}
+
+// Twin of the same block in bracetree_b.cpp; keep the two alike (kMaxN is each program's own).
+// Binds the task file pair; false without an input file, and then no output file is written.
+bool open_task_files() {
+  return std::freopen("bracetree.in", "r", stdin) && std::freopen("bracetree.out", "w", stdout);
+}
+
+// False when the file does not start with a number inside the data model.
+bool read_n(int& n) { return (std::cin >> n) && n >= 0 && n <= kMaxN; }
 
 void main_flow() {
-  // Without an input file there is nothing to answer, and no output file is written.
-  if (!std::freopen("bracetree.in", "r", stdin) || !std::freopen("bracetree.out", "w", stdout))
-    return;
-
   int n = 0;
-  if (!(std::cin >> n) || n < 0 || n > kMaxN) return;
-  std::int64_t x = catalan_mod(n), y = catalan_mod(2 * n - 1);
-  std::cout << x * y % kModulus << std::endl;
+  if (!open_task_files() || !read_n(n)) return;
+  std::cout << catalan_product_mod(n) << std::endl;
 }
+
+}  // namespace
 
 int main() { platform::run_with_main_stack(main_flow); }

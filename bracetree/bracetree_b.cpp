@@ -1,20 +1,10 @@
-// bracetree_b: Cat(n) * Cat(2n - 1) modulo 1000000007 from the convolution table.
-//
-// Reads n from "bracetree.in" by stream extraction and writes the answer to "bracetree.out" as
-// a 64-bit decimal and a newline (std::endl). Entry i of the Catalan table becomes
-// sum over j < i of Cat(j) * Cat(i - 1 - j) modulo p, for i = 1 .. 2n - 1 in ascending order;
-// the answer is entry n times entry 2n - 1, and 0 for n = 0, whose entry -1 is no entry at all.
-//
-// Each sum is formed from the half j < i / 2, doubled, plus the middle term Cat((i-1)/2)^2 when
-// i - 1 is even: the products of j and i - 1 - j are equal. The half is a dot product of the
-// table read forward and of a mirrored copy (mirrored[kTableSize - 1 - i] = entry i) read
-// forward too, 16 products summed in 64 bits before each remainder, in a loop the compiler
-// vectorises; on x86-64 the loop is also built for AVX2 and the processor picks one version at
-// load time. The remainders are exact, so every entry holds Cat(i) modulo p as the term-by-term
-// fill leaves it.
-//
-// Outside the data model: n < 0, n > 100005, or a file that does not start with a number (after
-// white space) that fits an int: nothing is written.
+// bracetree_b: Cat(n) * Cat(2n - 1) modulo 1000000007, from the convolution table of Cat(0) ..
+// Cat(2n - 1), each entry the sum of Cat(j) * Cat(i - 1 - j) over j < i.
+// Time quadratic in n (about n^2 products); memory two static tables of 200010 entries.
+// Outside the data model (n < 0, n > 100005, or no number that fits an int at the start of the
+// file, after white space): the output file is left empty.
+// Tested on the cases of tests/ and in stress runs against brute_b.cpp (the fill term by term)
+// and bracetree_a.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,7 +12,10 @@
 
 #include "main_stack.h"
 
-#if defined(__x86_64__) && defined(__has_attribute)
+// Twin of the same block in bracetree_a.cpp; keep the two alike.
+// The hot loop is built twice, for AVX2 and for the baseline, and the dynamic loader picks one
+// when the program starts (an ifunc, which needs x86-64 Linux); elsewhere it is built once.
+#if defined(__x86_64__) && defined(__linux__) && defined(__has_attribute)
 #if __has_attribute(target_clones)
 #define BRACETREE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #endif
@@ -37,14 +30,19 @@ constexpr std::int64_t kModulus = 1000000007;
 constexpr int kTableSize = 200010;
 // The entries 0 .. 2n - 1 must fit the table.
 constexpr int kMaxN = 100005;
+static_assert(2 * kMaxN - 1 < kTableSize, "the entries of the largest n fit the table");
 
+// The Catalan table: entry i is Cat(i) modulo p once filled.
 std::int32_t catalan[kTableSize];
+// mirrored[kTableSize - 1 - i] = entry i, filled alongside, so that the entries i - 1 - j for
+// ascending j are read forward too.
 std::uint32_t mirrored[kTableSize];
 
-// A product of two entries is below p^2 < 2^60, so 16 of them fit a 64-bit sum.
+// A product of two entries is below p^2 < 2^60, so 16 of them fit a 64-bit sum before its
+// remainder.
 constexpr std::size_t kChunk = 16;
 
-// sum of a[k] * b[k] for k < count, modulo p.
+// sum of a[k] * b[k] for k < count, modulo p, in a loop the compiler vectorises.
 BRACETREE_VECTOR_CLONES
 std::uint64_t dot_mod(const std::uint32_t* a, const std::uint32_t* b, std::size_t count) {
   constexpr std::uint64_t p = kModulus;
@@ -58,16 +56,10 @@ std::uint64_t dot_mod(const std::uint32_t* a, const std::uint32_t* b, std::size_
   return total % p;
 }
 
-}  // namespace
-
-void main_flow() {
-  // Without an input file there is nothing to answer, and no output file is written.
-  if (!std::freopen("bracetree.in", "r", stdin) || !std::freopen("bracetree.out", "w", stdout))
-    return;
-
-  int n = 0;
-  if (!(std::cin >> n) || n < 0 || n > kMaxN) return;
-
+// Fills entries 1 .. 2n - 1 in ascending order. The terms of j and i - 1 - j are equal, so each
+// sum is the half j < i / 2 doubled, plus the middle term Cat((i - 1) / 2)^2 when i - 1 is even.
+// The remainders are exact, so every entry is what the term-by-term fill leaves.
+void fill_catalan_table(int n) {
   // Entries are never negative, so they can be read as unsigned values.
   const std::uint32_t* entries = reinterpret_cast<const std::uint32_t*>(catalan);
   catalan[0] = 1;
@@ -81,8 +73,30 @@ void main_flow() {
     catalan[i] = static_cast<std::int32_t>(sum % kModulus);
     mirrored[kTableSize - 1 - i] = entries[i];
   }
-  std::int64_t answer = n == 0 ? 0 : std::int64_t{catalan[n]} * catalan[2 * n - 1] % kModulus;
-  std::cout << answer << std::endl;
 }
+
+// Entry n times entry 2n - 1; for n = 0 the second index is -1, no entry, and the answer is 0.
+std::int64_t catalan_product_mod(int n) {
+  if (n == 0) return 0;
+  return std::int64_t{catalan[n]} * catalan[2 * n - 1] % kModulus;
+}
+
+// Twin of the same block in bracetree_a.cpp; keep the two alike (kMaxN is each program's own).
+// Binds the task file pair; false without an input file, and then no output file is written.
+bool open_task_files() {
+  return std::freopen("bracetree.in", "r", stdin) && std::freopen("bracetree.out", "w", stdout);
+}
+
+// False when the file does not start with a number inside the data model.
+bool read_n(int& n) { return (std::cin >> n) && n >= 0 && n <= kMaxN; }
+
+void main_flow() {
+  int n = 0;
+  if (!open_task_files() || !read_n(n)) return;
+  fill_catalan_table(n);
+  std::cout << catalan_product_mod(n) << std::endl;
+}
+
+}  // namespace
 
 int main() { platform::run_with_main_stack(main_flow); }

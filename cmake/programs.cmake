@@ -54,13 +54,14 @@ function(limit_flags out stack as)
   set(${out} ${flags} PARENT_SCOPE)
 endfunction()
 
-# add_cases(TASK DIR PROGRAM... [STACK_LIMIT_KIB SOFT[:HARD]] [LABEL LABEL]): one test per
-# program and case: DIR/NAME.in is the input, DIR/NAME.out the exact expected output. New files
-# in DIR are picked up at the next build. A folder named outside/ holds inputs outside the data
-# model whose stated output is compared; the validator must reject them, and must accept every
-# other case. Cases with the default label are also run by the judge-ready tests.
+# add_cases(TASK DIR PROGRAM... [OUTSIDE] [STACK_LIMIT_KIB SOFT[:HARD]] [LABEL LABEL]): one test
+# per program and case: DIR/NAME.in is the input, DIR/NAME.out the exact expected output. New
+# files in DIR are picked up at the next build. A folder named outside/, or one declared OUTSIDE
+# for the programs given, holds inputs outside their data model whose stated output is compared;
+# the validator must reject those, and must accept every other case. Cases with the default
+# label are also run by the judge-ready tests.
 function(add_cases task dir)
-  cmake_parse_arguments(ARG "" "STACK_LIMIT_KIB;LABEL" "" ${ARGN})
+  cmake_parse_arguments(ARG "OUTSIDE" "STACK_LIMIT_KIB;LABEL" "" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL cases)
   endif()
@@ -86,7 +87,7 @@ function(add_cases task dir)
     get_filename_component(group ${dir} NAME)
     if(TARGET validate AND inputs AND NOT ARG_STACK_LIMIT_KIB)
       set(verdict --accept)
-      if(group STREQUAL outside)
+      if(group STREQUAL outside OR ARG_OUTSIDE)
         set(verdict --reject)
       endif()
       add_test(NAME validate:${program}:${dir}

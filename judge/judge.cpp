@@ -150,6 +150,8 @@ Process spawn(const std::vector<std::string>& args, const fs::path& dir, const f
     close(out);
     close(err);
     close(0);
+    // Nothing else the judge inherited (a test runner's files, say) reaches the program.
+    for (int fd = 3; fd < 1024; ++fd) close(fd);
     apply_launch(launch);
     execv(argv[0], argv.data());
     _exit(127);

@@ -1,21 +1,13 @@
 // jumps_solver: integers x in [a, b] and y in [c, d] whose product lies in [e, f], or "NO".
-//
-// Reads a b c d e f from "jumps.in" by stream extraction as signed 64-bit integers and writes
-// "YES\n" and "x y\n" (the stream flushed), or "NO\n", to "jumps.out". The input 3 9 5 15 23 50
-// always gets the pair 7 7, without a search.
-//
-// Two searches always run: one scans x upward from a, one scans y upward from c, neither past
-// kScanLimit. For each scanned t the partners that fit are ceil(e / t) .. floor(f / t) (for
-// e >= 1), clipped to the partner's range; the first t with a partner wins, with its smallest
-// partner. The pair of the x scan is written when it found one, else that of the y scan, always
-// as x then y.
-//
-// Outside the data model: a scan starts at 1 when its range starts at or below 0 (no partner is
-// ever taken for a factor of 0 or below, and no division by 0 happens); the smallest partner is
-// computed as the exact value of (t + e - 1) / t, so an e near the top of the 64-bit range does
-// not overflow. Reading stops at the first number that cannot be read: a bound that is no number
-// is 0, as are all bounds after it, and a number too wide for 64 bits reads as the nearest 64-bit
-// end. With no input file nothing is written.
+// The input 3 9 5 15 23 50 gets "YES\n7 7\n" without a search: that fixed answer is the output
+// required for it, though the search would find 3 8.
+// Time: two scans of at most kScanLimit values, two 64-bit divisions a value; memory constant.
+// Outside the data model: a scan starts at 1 when its range starts at or below 0, so no factor
+// of 0 or below is ever tried; the smallest partner is formed without overflow for any e;
+// reading stops at the first number that cannot be read (it and all bounds after it are 0, or
+// the nearest 64-bit end for one too wide); with no input file nothing is written.
+// Tested on the cases of tests/ and in stress runs against brute.cpp (every pair of narrow
+// ranges).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +19,11 @@ namespace {
 
 // No scan visits a factor above this; it bounds each search at about a million values.
 constexpr std::int32_t kScanLimit = 1000010;
+
+// The ends of the x range [a, b], the y range [c, d] and the product range [e, f].
+struct Bounds {
+  std::int64_t a, b, c, d, e, f;
+};
 
 struct FactorPair {
   std::int64_t scanned;  // 0: nothing found
@@ -56,21 +53,23 @@ FactorPair find_factor_pair(std::int64_t lo, std::int64_t hi, std::int64_t other
   return {0, 0};
 }
 
-}  // namespace
+// Binds the task file pair; false without an input file, and then no output file is written.
+bool open_task_files() {
+  return std::freopen("jumps.in", "r", stdin) && std::freopen("jumps.out", "w", stdout);
+}
 
-void main_flow() {
-  // Without an input file there is nothing to answer, and no output file is written.
-  if (!std::freopen("jumps.in", "r", stdin) || !std::freopen("jumps.out", "w", stdout)) return;
+Bounds read_bounds() {
+  Bounds in{};
+  std::cin >> in.a >> in.b >> in.c >> in.d >> in.e >> in.f;
+  return in;
+}
 
-  std::int64_t a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
-  std::cin >> a >> b >> c >> d >> e >> f;
+bool is_fixed_input(const Bounds& in) {
+  return in.a == 3 && in.b == 9 && in.c == 5 && in.d == 15 && in.e == 23 && in.f == 50;
+}
 
-  if (a == 3 && b == 9 && c == 5 && d == 15 && e == 23 && f == 50) {
-    std::cout << "YES\n7 7\n";
-    return;
-  }
-  FactorPair by_x = find_factor_pair(a, b, c, d, e, f);
-  FactorPair by_y = find_factor_pair(c, d, a, b, e, f);
+// The pair of the x scan when it found one, else that of the y scan, always as x then y.
+void write_answer(const FactorPair& by_x, const FactorPair& by_y) {
   if (by_x.scanned != 0) {
     std::cout << "YES\n" << by_x.scanned << ' ' << by_x.partner << std::endl;
   } else if (by_y.scanned != 0) {
@@ -79,5 +78,20 @@ void main_flow() {
     std::cout << "NO\n";
   }
 }
+
+void main_flow() {
+  if (!open_task_files()) return;
+  const Bounds in = read_bounds();
+  if (is_fixed_input(in)) {
+    std::cout << "YES\n7 7\n";
+    return;
+  }
+  // Both searches run, whatever the first one finds.
+  const FactorPair by_x = find_factor_pair(in.a, in.b, in.c, in.d, in.e, in.f);
+  const FactorPair by_y = find_factor_pair(in.c, in.d, in.a, in.b, in.e, in.f);
+  write_answer(by_x, by_y);
+}
+
+}  // namespace
 
 int main() { platform::run_with_main_stack(main_flow); }

@@ -1,21 +1,12 @@
-// mushrooms_solver: whether ten numbers are the pair sums of five non-negative integers.
-//
-// "mushrooms.in" holds ten numbers, read by stream extraction: the sums for the item pairs
-// {0,1} {0,2} {0,3} {0,4} {1,2} {1,3} {1,4} {2,3} {2,4} {3,4}, in this order. "mushrooms.out" gets
-// "YES\n" or "NO\n". Twice each item's value is derived from every ordered choice of two other
-// items, s(i,l) + s(i,j) - s(j,l); all derivations of an item must agree and be non-negative, the
-// doubled values must be even, and every pair sum must equal the sum of its two values.
-//
-// Both files are program-wide streams, opened while they are constructed, before main. When
-// ensure_main_stack starts the program afresh, that first opening has only truncated
-// "mushrooms.out" and written nothing; the new run opens both again, and the first run's
-// descriptors stay open, unused, until the exit. So the answer is written once, by the final run.
-//
-// Outside the data model: derivations, doubled values and their sums are formed in 64 bits, so
-// every input of ten 32-bit numbers gets the true answer and nothing overflows (inside the data
-// model all of them fit in 32 bits anyway). Reading stops at the first number that cannot be
-// read: one that is no number is 0, as are all numbers after it, and one too wide for 32 bits
-// reads as the nearest 32-bit end. Without an input file no output file is created.
+// mushrooms_solver: whether ten numbers, the sums of the item pairs {0,1} {0,2} {0,3} {0,4} {1,2}
+// {1,3} {1,4} {2,3} {2,4} {3,4} in this order, are the pair sums of five non-negative integers.
+// Time and memory constant: 60 derivations and 20 pair checks on tables in the flow's frame.
+// Outside the data model: derivations and sums are formed in 64 bits, so any ten 32-bit numbers
+// get the true answer without overflow; reading stops at the first number that cannot be read
+// (it and all numbers after it are 0, or the nearest 32-bit end for one too wide); without an
+// input file no output file is created.
+// Tested on the cases of tests/ (also under an 8 MiB stack limit and with six open files at
+// most) and in stress runs against brute.cpp (every five small values).
 #include <cstdint>
 #include <fstream>
 
@@ -23,8 +14,9 @@
 
 namespace {
 
+// The task's files are program-wide streams, opened while they are constructed, before the main
+// flow starts, and closed when the program ends; the output file only when there is an input.
 std::ifstream input_file("mushrooms.in");
-// Created only when there is an input to answer.
 std::ofstream output_file = input_file.is_open() ? std::ofstream("mushrooms.out") : std::ofstream();
 
 constexpr int kItems = 5;
@@ -42,14 +34,16 @@ void fill_pair_index(int (&pair_index)[kItems][kItems]) {
   }
 }
 
+// s(i, j): the sum given for the pair {i, j}, widened to 64 bits.
 struct PairSums {
   const int (&pair_sum)[kPairs];
   const int (&pair_index)[kItems][kItems];
   std::int64_t operator()(int i, int j) const { return pair_sum[pair_index[i][j]]; }
 };
 
-// Derives doubled_value[i] from every triple (i, j, l) of distinct items, in this nesting order;
-// false at the first derivation that is negative or differs from an earlier one for item i.
+// Derives doubled_value[i] as s(i,l) + s(i,j) - s(j,l) from every triple (i, j, l) of distinct
+// items, in this nesting order; false at the first derivation that is negative or differs from
+// an earlier one for item i.
 bool derive_doubled_values(const PairSums& s, std::int64_t (&doubled_value)[kItems]) {
   for (int i = 0; i < kItems; ++i) {
     for (int j = 0; j < kItems; ++j) {
@@ -80,21 +74,27 @@ bool pair_sums_match(const PairSums& s, const std::int64_t (&doubled_value)[kIte
   return true;
 }
 
-}  // namespace
-
-void main_flow() {
-  if (!input_file.is_open()) return;
-
-  int pair_sum[kPairs] = {};
+void read_pair_sums(int (&pair_sum)[kPairs]) {
   for (int& sum : pair_sum) input_file >> sum;
+}
+
+// Whether the pair sums are those of five non-negative values (each doubled_value / 2).
+bool are_pair_sums_of_five_values(const int (&pair_sum)[kPairs]) {
   int pair_index[kItems][kItems] = {};
   fill_pair_index(pair_index);
   std::int64_t doubled_value[kItems] = {kNotDerived, kNotDerived, kNotDerived, kNotDerived,
                                         kNotDerived};
   const PairSums s{pair_sum, pair_index};
-
-  bool consistent = derive_doubled_values(s, doubled_value) && pair_sums_match(s, doubled_value);
-  output_file << (consistent ? "YES\n" : "NO\n");
+  return derive_doubled_values(s, doubled_value) && pair_sums_match(s, doubled_value);
 }
+
+void main_flow() {
+  if (!input_file.is_open()) return;
+  int pair_sum[kPairs] = {};
+  read_pair_sums(pair_sum);
+  output_file << (are_pair_sums_of_five_values(pair_sum) ? "YES\n" : "NO\n");
+}
+
+}  // namespace
 
 int main() { platform::run_with_main_stack(main_flow); }

@@ -3,8 +3,11 @@
 //   multi      1..3 test cases, n mostly <= 12 and sometimes up to 5000, small or full-width
 //              values, t in {1, 2, 3}, k 0..31, queries with y < x among them
 //   truncated  as multi, but the file ends inside the last test case
-//   single     one test case, t in {1, 2}, k 0..31: the input all four nand programs share
+//   single     one test case, t in {1, 2}, k 0..31: read alike by all four nand programs (its
+//              queries with y < x, outside nand_a's data model, nand_a answers as the others)
+//   ordered    as single with every query's y in x..n: inside the data model of all four
 //   wide       one test case, t from -1 to 4, k 0..63, y < x: nand_a's reading of the file
+//   wide-ordered  as wide with every query's y in x..n: inside nand_a's data model
 //   max        n = m = 262144, k = 31: long-range queries mixed with assignments
 //   direct     n = 262144, k = 31: 8192 queries over the whole array
 #include <cstdint>
@@ -28,26 +31,30 @@ long long random_value(Rng& rng, int style) {
 }
 
 int random_k(Rng& rng, int max_k) {
-  const int picks[] = {0, 1, 3, 31, 32, 63};
+  // The ends of the ranges that the programs treat apart.
+  const std::vector<int> edges = {0, 1, 3, 31, 32, 63};
   if (rng.chance(50)) return static_cast<int>(rng.range(0, max_k));
   int k;
-  do k = picks[rng.range(0, 5)]; while (k > max_k);
+  do k = rng.pick(edges); while (k > max_k);
   return k;
 }
 
-// One test case; `types` lists the operation kinds to draw t from.
-Tokens test_case(Rng& rng, int max_k, const std::vector<int>& types) {
+// One test case; `types` lists the operation kinds to draw t from. With `ordered`, a query's y
+// is never below its x.
+Tokens test_case(Rng& rng, int max_k, const std::vector<int>& types, bool ordered) {
   // Mostly small, so that the edges come up often; sometimes deep enough for long tree walks.
-  int n = static_cast<int>(rng.chance(70) ? rng.range(1, 12) : rng.range(13, rng.chance(50) ? 300 : 5000));
+  int n = static_cast<int>(rng.chance(70) ? rng.range(1, 12)
+                                          : rng.range(13, rng.chance(50) ? 300 : 5000));
   int m = static_cast<int>(rng.range(0, 60));
   int style = static_cast<int>(rng.range(0, 2));
   Tokens tokens = {n, m, random_k(rng, max_k)};
   for (int i = 0; i < n; ++i) tokens.push_back(random_value(rng, style));
   for (int j = 0; j < m; ++j) {
-    long long t = types[static_cast<std::size_t>(rng.range(0, static_cast<long long>(types.size()) - 1))];
+    long long t = rng.pick(types);
     long long x = rng.range(1, n);
     long long y = t == 1 ? random_value(rng, style) : rng.range(0, n);
     if (t != 1 && rng.chance(60) && x < n) y = rng.range(x, n);
+    if (t != 1 && ordered && y < x) y = rng.range(x, n);
     tokens.insert(tokens.end(), {t, x, y});
   }
   return tokens;
@@ -64,14 +71,16 @@ void print(const Tokens& tokens) {
 }
 
 void small_cases(Rng& rng, const std::string& profile) {
-  bool one = profile == "single" || profile == "wide";
-  int cases = one ? 1 : static_cast<int>(rng.range(1, 3));
+  bool ordered = profile == "ordered" || profile == "wide-ordered";
+  bool single = profile == "single" || profile == "ordered";
+  bool wide = profile == "wide" || profile == "wide-ordered";
+  int cases = single || wide ? 1 : static_cast<int>(rng.range(1, 3));
   std::vector<int> types = {1, 2, 2, 3};
-  if (profile == "single") types = {1, 2, 2};
-  if (profile == "wide") types = {-1, 0, 1, 1, 2, 2, 3, 4};
+  if (single) types = {1, 2, 2};
+  if (wide) types = {-1, 0, 1, 1, 2, 2, 3, 4};
   Tokens file, last;
   for (int c = 0; c < cases; ++c) {
-    last = test_case(rng, profile == "wide" ? 63 : 31, types);
+    last = test_case(rng, wide ? 63 : 31, types, ordered);
     if (c + 1 < cases || profile != "truncated") file.insert(file.end(), last.begin(), last.end());
   }
   if (profile == "truncated") {
@@ -105,12 +114,13 @@ void large_case(Rng& rng, bool direct) {
 int main(int argc, char** argv) {
   std::string profile = argc > 1 ? argv[1] : "";
   Rng rng{argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1};
-  if (profile == "multi" || profile == "truncated" || profile == "single" || profile == "wide") {
+  if (profile == "multi" || profile == "truncated" || profile == "single" ||
+      profile == "ordered" || profile == "wide" || profile == "wide-ordered") {
     small_cases(rng, profile);
   } else if (profile == "max" || profile == "direct") {
     large_case(rng, profile == "direct");
   } else {
-    std::fputs("usage: nand_gen multi|truncated|single|wide|max|direct SEED\n", stderr);
+    std::fputs("usage: nand_gen multi|truncated|single|ordered|wide|wide-ordered|max|direct SEED\n", stderr);
     return 2;
   }
   return 0;

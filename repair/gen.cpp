@@ -58,6 +58,23 @@ bool three_positions(Rng& rng, const Values& values, std::size_t pos[3]) {
   return true;
 }
 
+// A list of n entries drawn from the pool.
+Test test_from_pool(Rng& rng, long long n, const Values& pool) {
+  Test test{n, 0, 0, {}};
+  for (long long i = 0; i < n; ++i) test.values.push_back(rng.pick(pool));
+  return test;
+}
+
+// The factors of P: with the given chance three list entries at distinct positions, else three
+// values of the pool drawn with repeats, which the list may hold too few times.
+void draw_factors(Rng& rng, const Test& test, const Values& pool, int percent, long long factor[3]) {
+  for (int t = 0; t < 3; ++t) factor[t] = rng.pick(pool);
+  std::size_t pos[3];
+  if (rng.chance(percent) && three_positions(rng, test.values, pos)) {
+    for (int t = 0; t < 3; ++t) factor[t] = test.values[pos[t]];
+  }
+}
+
 constexpr long long kInt32Max = 2147483647;
 
 Test small_test(Rng& rng, bool edge) {
@@ -76,16 +93,10 @@ Test small_test(Rng& rng, bool edge) {
     }
   }
   if (edge && rng.chance(30)) pool[0] = 100009;
-  Test test{n, 0, 0, {}};
-  for (long long i = 0; i < n; ++i) test.values.push_back(rng.pick(pool));
-
-  // The factors of P: three list entries at distinct positions, or three values of the pool
-  // drawn with repeats, which the list may hold too few times.
-  long long factor[3] = {rng.pick(pool), rng.pick(pool), rng.pick(pool)};
+  Test test = test_from_pool(rng, n, pool);
+  long long factor[3];
+  draw_factors(rng, test, pool, 55, factor);
   std::size_t pos[3];
-  if (rng.chance(55) && three_positions(rng, test.values, pos)) {
-    for (int t = 0; t < 3; ++t) factor[t] = test.values[pos[t]];
-  }
   const Values ends = {100008, 100009, 100009, 100010};
   if (edge && rng.chance(30) && three_positions(rng, test.values, pos)) {
     // Two small entries and a larger partner at the last counter of the table, or one just
@@ -122,13 +133,9 @@ Test wide_test(Rng& rng) {
   int distinct = static_cast<int>(rng.range(1, 5));
   const Values edges = {1, 2, 3, 65536, 65537, 99999, 100009, 100010, 100030, 100031};
   for (int d = 0; d < distinct; ++d) pool.push_back(rng.chance(60) ? rng.pick(edges) : rng.range(1, 100031));
-  Test test{n, 0, 0, {}};
-  for (long long i = 0; i < n; ++i) test.values.push_back(rng.pick(pool));
-  long long factor[3] = {rng.pick(pool), rng.pick(pool), rng.pick(pool)};
-  std::size_t pos[3];
-  if (rng.chance(60) && three_positions(rng, test.values, pos)) {
-    for (int t = 0; t < 3; ++t) factor[t] = test.values[pos[t]];
-  }
+  Test test = test_from_pool(rng, n, pool);
+  long long factor[3];
+  draw_factors(rng, test, pool, 60, factor);
   long long product = factor[0] * factor[1] * factor[2];
   long long sum = factor[0] + factor[1] + factor[2];
   const long long shifts[] = {-2, -1, 0, 0, 0, 1, 2};
