@@ -59,7 +59,8 @@ endfunction()
 # files in DIR are picked up at the next build. A folder named outside/, or one declared OUTSIDE
 # for the programs given, holds inputs outside their data model whose stated output is compared;
 # the validator must reject those, and must accept every other case. Cases with the default
-# label are also run by the judge-ready tests.
+# label are also run by the judge-ready tests. For a tool (a variant built only for the tests)
+# the cases run without the validator.
 function(add_cases task dir)
   cmake_parse_arguments(ARG "OUTSIDE" "STACK_LIMIT_KIB;LABEL" "" ${ARGN})
   if(NOT ARG_LABEL)
@@ -85,7 +86,8 @@ function(add_cases task dir)
       set_property(GLOBAL APPEND PROPERTY CASE_DIRS_${program} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
     endif()
     get_filename_component(group ${dir} NAME)
-    if(TARGET validate AND inputs AND NOT ARG_STACK_LIMIT_KIB)
+    get_property(deliverables GLOBAL PROPERTY PROGRAMS)
+    if(TARGET validate AND inputs AND NOT ARG_STACK_LIMIT_KIB AND program IN_LIST deliverables)
       set(verdict --accept)
       if(group STREQUAL outside OR ARG_OUTSIDE)
         set(verdict --reject)
@@ -100,7 +102,7 @@ endfunction()
 # Hostile inputs: every DIR/*.in, and no input file at all. Each run must exit 0, print nothing,
 # leave no stray file and stay within the judge's hostile bounds; what it writes is not compared.
 # In the plain build every program also runs all of DIR under the judge's address-space limit.
-# The validator must reject every file of DIR.
+# The validator must reject every file of DIR for each deliverable.
 function(add_hostile task dir)
   file(GLOB inputs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.in)
   foreach(program IN LISTS ARGN)
@@ -121,7 +123,8 @@ function(add_hostile task dir)
                        $<TARGET_FILE:${program}> ${task} ${inputs})
       set_tests_properties(${test} PROPERTIES LABELS limits)
     endif()
-    if(TARGET validate AND inputs)
+    get_property(deliverables GLOBAL PROPERTY PROGRAMS)
+    if(TARGET validate AND inputs AND program IN_LIST deliverables)
       add_test(NAME validate:${program}:${dir} COMMAND validate --reject ${program} ${inputs})
       set_tests_properties(validate:${program}:${dir} PROPERTIES LABELS validate)
     endif()
