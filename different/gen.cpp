@@ -26,6 +26,7 @@
 //                 recurs every 300 positions, and assignments of values 0..299
 //   one-value     as small-values with every position holding 7, and assignments within 1000
 //                 positions of either end, of 7 or of any value
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -94,7 +95,8 @@ Tokens small_case(Rng& rng, bool large, bool wide) {
       // A range that holds a window: exactly one (and then sometimes one position short of
       // it), or several.
       x = rng.range(1, n - k + 1);
-      y = rng.chance(30) ? x + k - 1 - rng.range(0, 1) : rng.range(x + k - 1, n);
+      // One short of the window stays a position: with x = k = 1 it would be 0.
+      y = rng.chance(30) ? std::max(1LL, x + k - 1 - rng.range(0, 1)) : rng.range(x + k - 1, n);
     }
     tokens.insert(tokens.end(), {t, x, y});
   }

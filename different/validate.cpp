@@ -4,8 +4,8 @@
 // Both programs:
 // - every number is a decimal integer of 32 bits (int extraction and "%d");
 // - the header n q k, then n values and q operations t x y, all announced numbers present;
-// - n in 0..2^30: there is no table of positions, but different_a's tree of 2 * size entries
-//   (size a power of two at least the window count n - k + 1) is indexed by 32-bit integers;
+// - n in 0..2^20: the array is sized as read, and both programs take n up to 2^20 (the tables
+//   of different_a, with its tree of twice the power of two at least n, fit 64 MiB there);
 // - k in 1..n + 1 (k = n + 1: no window at all);
 // - an assignment (t = 1) names a position x in 1..n; a query (any other t) positions x and y
 //   in 1..n, in either order (a range shorter than k holds no window);
@@ -27,7 +27,7 @@ namespace {
 
 constexpr long long kInt32Min = -2147483647LL - 1;
 constexpr long long kInt32Max = 2147483647LL;
-constexpr long long kMaxN = 1LL << 30;
+constexpr long long kMaxN = 1LL << 20;
 constexpr long long kMaxTableValue = 1000000;
 
 }  // namespace
