@@ -15,7 +15,6 @@
 //            stays 0, so no window matches (any seed)
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -102,31 +101,28 @@ void large_file(Rng& rng, std::size_t n, std::size_t m, bool match_last) {
   std::fputs(out.c_str(), stdout);
 }
 
+// A small file cut short, mostly past m, so that the text is cut and the missing entries take
+// part in the windows.
+Values cut_file(Rng& rng) {
+  Values file = small_file(rng, false);
+  std::size_t text_start = static_cast<std::size_t>(file[0]) + 2;
+  long long keep = rng.chance(80) && text_start < file.size()
+                       ? rng.range(static_cast<long long>(text_start), static_cast<long long>(file.size()) - 1)
+                       : rng.range(0, static_cast<long long>(file.size()) - 1);
+  file.resize(static_cast<std::size_t>(keep));
+  return file;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string profile = argc > 1 ? argv[1] : "";
-  Rng rng{argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1};
-  if (profile == "small" || profile == "wide") {
-    print(small_file(rng, profile == "wide"));
-  } else if (profile == "cut") {
-    Values file = small_file(rng, false);
-    // Mostly past m, so that the text is cut and the missing entries take part in the windows.
-    std::size_t text_start = static_cast<std::size_t>(file[0]) + 2;
-    long long keep = rng.chance(80) && text_start < file.size()
-                         ? rng.range(static_cast<long long>(text_start), static_cast<long long>(file.size()) - 1)
-                         : rng.range(0, static_cast<long long>(file.size()) - 1);
-    file.resize(static_cast<std::size_t>(keep));
-    print(file);
-  } else if (profile == "late" || profile == "absent") {
-    large_file(rng, 50000, 1000000, profile == "late");
-  } else if (profile == "sorting") {
-    large_file(rng, 1000, 20000, false);
-  } else if (profile == "long-text-cut") {
-    print({1, 5, 1 << 24});
-  } else {
-    std::fputs("usage: anagrams_gen small|wide|cut|late|absent|sorting|long-text-cut SEED\n", stderr);
-    return 2;
-  }
-  return 0;
+  return run_generator(argc, argv, "anagrams_gen", {
+      {"small", [](Rng& rng, std::uint64_t) { print(small_file(rng, false)); }},
+      {"wide", [](Rng& rng, std::uint64_t) { print(small_file(rng, true)); }},
+      {"cut", [](Rng& rng, std::uint64_t) { print(cut_file(rng)); }},
+      {"late", [](Rng& rng, std::uint64_t) { large_file(rng, 50000, 1000000, true); }},
+      {"absent", [](Rng& rng, std::uint64_t) { large_file(rng, 50000, 1000000, false); }},
+      {"sorting", [](Rng& rng, std::uint64_t) { large_file(rng, 1000, 20000, false); }},
+      {"long-text-cut", [](Rng&, std::uint64_t) { print({1, 5, 1 << 24}); }},
+  });
 }

@@ -13,7 +13,6 @@
 //   b-limit  n = 100005, the benchmark of bracetree_b
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "rng.h"
@@ -39,31 +38,22 @@ void print(Rng& rng, long long n) {
   std::fputs(text.c_str(), stdout);
 }
 
+// Half of the time anywhere in 0..536870912, else within 2 of an edge named in the list above.
+long long full_n(Rng& rng) {
+  const long long edges[] = {250000002, 250000003, 500000003, 500000004, 536870912};
+  long long n = rng.chance(50) ? rng.range(0, 536870912) : edges[rng.range(0, 4)] + rng.range(-2, 2);
+  return n > 536870912 ? 536870912 : n;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string profile = argc > 1 ? argv[1] : "";
-  std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-  Rng rng{seed};
-  long long n;
-  if (profile == "every") {
-    n = static_cast<long long>(seed) - 1;
-  } else if (profile == "sampled") {
-    n = spread(rng, 100005);
-  } else if (profile == "wide") {
-    n = spread(rng, 2000000);
-  } else if (profile == "full") {
-    const long long edges[] = {250000002, 250000003, 500000003, 500000004, 536870912};
-    n = rng.chance(50) ? rng.range(0, 536870912) : edges[rng.range(0, 4)] + rng.range(-2, 2);
-    if (n > 536870912) n = 536870912;
-  } else if (profile == "a-limit") {
-    n = 250000002;
-  } else if (profile == "b-limit") {
-    n = 100005;
-  } else {
-    std::fputs("usage: bracetree_gen every|sampled|wide|full|a-limit|b-limit SEED\n", stderr);
-    return 2;
-  }
-  print(rng, n);
-  return 0;
+  return run_generator(argc, argv, "bracetree_gen", {
+      {"every", [](Rng& rng, std::uint64_t seed) { print(rng, static_cast<long long>(seed) - 1); }},
+      {"sampled", [](Rng& rng, std::uint64_t) { print(rng, spread(rng, 100005)); }},
+      {"wide", [](Rng& rng, std::uint64_t) { print(rng, spread(rng, 2000000)); }},
+      {"full", [](Rng& rng, std::uint64_t) { print(rng, full_n(rng)); }},
+      {"a-limit", [](Rng& rng, std::uint64_t) { print(rng, 250000002); }},
+      {"b-limit", [](Rng& rng, std::uint64_t) { print(rng, 100005); }},
+  });
 }

@@ -29,7 +29,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -181,23 +180,17 @@ void print(const Tokens& tokens) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string profile = argc > 1 ? argv[1] : "";
-  Rng rng{argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1};
-  if (profile == "small" || profile == "wide") {
-    print(small_case(rng, false, profile == "wide"));
-  } else if (profile == "large") {
-    print(small_case(rng, true, false));
-  } else if (profile == "forms") {
-    print(forms_case(rng));
-  } else if (profile == "small-values" || profile == "full-values" || profile == "direct" ||
-             profile == "pool" || profile == "spread" || profile == "one-value" ||
-             profile == "max") {
-    print(bench_case(rng, profile));
-  } else {
-    std::fputs("usage: different_gen small|large|wide|forms|small-values|full-values|direct|pool|"
-               "spread|one-value|max SEED\n",
-               stderr);
-    return 2;
-  }
-  return 0;
+  return run_generator(argc, argv, "different_gen", {
+      {"small", [](Rng& rng, std::uint64_t) { print(small_case(rng, false, false)); }},
+      {"large", [](Rng& rng, std::uint64_t) { print(small_case(rng, true, false)); }},
+      {"wide", [](Rng& rng, std::uint64_t) { print(small_case(rng, false, true)); }},
+      {"forms", [](Rng& rng, std::uint64_t) { print(forms_case(rng)); }},
+      {"small-values", [](Rng& rng, std::uint64_t) { print(bench_case(rng, "small-values")); }},
+      {"full-values", [](Rng& rng, std::uint64_t) { print(bench_case(rng, "full-values")); }},
+      {"direct", [](Rng& rng, std::uint64_t) { print(bench_case(rng, "direct")); }},
+      {"pool", [](Rng& rng, std::uint64_t) { print(bench_case(rng, "pool")); }},
+      {"spread", [](Rng& rng, std::uint64_t) { print(bench_case(rng, "spread")); }},
+      {"one-value", [](Rng& rng, std::uint64_t) { print(bench_case(rng, "one-value")); }},
+      {"max", [](Rng& rng, std::uint64_t) { print(bench_case(rng, "max")); }},
+  });
 }

@@ -1,9 +1,14 @@
 // The generators' random numbers: splitmix64, fixed arithmetic, so that a seed gives the same
-// input with every compiler and standard library (no rand(), no standard distributions).
+// input with every compiler and standard library (no rand(), no standard distributions); and
+// their common entry, a table of profiles run by name.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 struct Rng {
@@ -24,3 +29,33 @@ struct Rng {
     return from[static_cast<std::size_t>(range(0, static_cast<long long>(from.size()) - 1))];
   }
 };
+
+// A generator's profiles: each name and what it prints for the seeded random numbers.
+struct Profile {
+  const char* name;
+  void (*print)(Rng& rng, std::uint64_t seed);
+};
+
+// generator PROFILE SEED: runs the profile named PROFILE with Rng{SEED} (SEED 1 when absent);
+// an unknown profile prints the usage (the names in order) to standard error and returns 2.
+inline int run_generator(int argc, char** argv, const char* program,
+                         std::initializer_list<Profile> profiles) {
+  std::string wanted = argc > 1 ? argv[1] : "";
+  std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+  for (const Profile& profile : profiles) {
+    if (wanted == profile.name) {
+      Rng rng{seed};
+      profile.print(rng, seed);
+      return 0;
+    }
+  }
+  std::string usage = std::string("usage: ") + program;
+  const char* separator = " ";
+  for (const Profile& profile : profiles) {
+    usage += separator;
+    usage += profile.name;
+    separator = "|";
+  }
+  std::fputs((usage + " SEED\n").c_str(), stderr);
+  return 2;
+}

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -67,15 +66,10 @@ void ranges(Rng& rng) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string profile = argc > 1 ? argv[1] : "";
-  Rng rng{argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1};
-  if (profile == "ranges") {
-    ranges(rng);
-  } else if (profile == "noscan") {
-    std::printf("1 %lld 1 %lld 999999999989 999999999989\n", kScanLimit, kScanLimit);
-  } else {
-    std::fputs("usage: jumps_gen ranges|noscan SEED\n", stderr);
-    return 2;
-  }
-  return 0;
+  return run_generator(argc, argv, "jumps_gen", {
+      {"ranges", [](Rng& rng, std::uint64_t) { ranges(rng); }},
+      {"noscan", [](Rng&, std::uint64_t) {
+         std::printf("1 %lld 1 %lld 999999999989 999999999989\n", kScanLimit, kScanLimit);
+       }},
+  });
 }

@@ -7,7 +7,6 @@
 //          Every number stays at or below 14, so a search over small values can check them.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -50,13 +49,7 @@ void sums(Rng& rng) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string profile = argc > 1 ? argv[1] : "";
-  Rng rng{argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1};
-  if (profile == "sums") {
-    sums(rng);
-  } else {
-    std::fputs("usage: mushrooms_gen sums SEED\n", stderr);
-    return 2;
-  }
-  return 0;
+  return run_generator(argc, argv, "mushrooms_gen", {
+      {"sums", [](Rng& rng, std::uint64_t) { sums(rng); }},
+  });
 }

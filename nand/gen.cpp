@@ -12,7 +12,6 @@
 //   direct     n = 262144, k = 31: 8192 queries over the whole array
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -112,16 +111,14 @@ void large_case(Rng& rng, bool direct) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string profile = argc > 1 ? argv[1] : "";
-  Rng rng{argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1};
-  if (profile == "multi" || profile == "truncated" || profile == "single" ||
-      profile == "ordered" || profile == "wide" || profile == "wide-ordered") {
-    small_cases(rng, profile);
-  } else if (profile == "max" || profile == "direct") {
-    large_case(rng, profile == "direct");
-  } else {
-    std::fputs("usage: nand_gen multi|truncated|single|ordered|wide|wide-ordered|max|direct SEED\n", stderr);
-    return 2;
-  }
-  return 0;
+  return run_generator(argc, argv, "nand_gen", {
+      {"multi", [](Rng& rng, std::uint64_t) { small_cases(rng, "multi"); }},
+      {"truncated", [](Rng& rng, std::uint64_t) { small_cases(rng, "truncated"); }},
+      {"single", [](Rng& rng, std::uint64_t) { small_cases(rng, "single"); }},
+      {"ordered", [](Rng& rng, std::uint64_t) { small_cases(rng, "ordered"); }},
+      {"wide", [](Rng& rng, std::uint64_t) { small_cases(rng, "wide"); }},
+      {"wide-ordered", [](Rng& rng, std::uint64_t) { small_cases(rng, "wide-ordered"); }},
+      {"max", [](Rng& rng, std::uint64_t) { large_case(rng, false); }},
+      {"direct", [](Rng& rng, std::uint64_t) { large_case(rng, true); }},
+  });
 }

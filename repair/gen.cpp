@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -180,24 +179,22 @@ Test large_test(Rng& rng, const std::string& profile) {
   return test;
 }
 
+Test sorted_test(Rng& rng) {
+  Test test = small_test(rng, rng.chance(50));
+  std::sort(test.values.begin(), test.values.end());
+  return test;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string profile = argc > 1 ? argv[1] : "";
-  Rng rng{argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1};
-  if (profile == "small" || profile == "edge") {
-    print(small_test(rng, profile == "edge"));
-  } else if (profile == "sorted") {
-    Test test = small_test(rng, rng.chance(50));
-    std::sort(test.values.begin(), test.values.end());
-    print(test);
-  } else if (profile == "wide") {
-    print(wide_test(rng));
-  } else if (profile == "ones" || profile == "divisors" || profile == "divisors-sum") {
-    print(large_test(rng, profile));
-  } else {
-    std::fputs("usage: repair_gen small|edge|sorted|wide|ones|divisors|divisors-sum SEED\n", stderr);
-    return 2;
-  }
-  return 0;
+  return run_generator(argc, argv, "repair_gen", {
+      {"small", [](Rng& rng, std::uint64_t) { print(small_test(rng, false)); }},
+      {"edge", [](Rng& rng, std::uint64_t) { print(small_test(rng, true)); }},
+      {"sorted", [](Rng& rng, std::uint64_t) { print(sorted_test(rng)); }},
+      {"wide", [](Rng& rng, std::uint64_t) { print(wide_test(rng)); }},
+      {"ones", [](Rng& rng, std::uint64_t) { print(large_test(rng, "ones")); }},
+      {"divisors", [](Rng& rng, std::uint64_t) { print(large_test(rng, "divisors")); }},
+      {"divisors-sum", [](Rng& rng, std::uint64_t) { print(large_test(rng, "divisors-sum")); }},
+  });
 }

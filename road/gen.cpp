@@ -10,7 +10,6 @@
 //   balanced  as mixed, but a third of each kind: the collection stays small
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -79,15 +78,9 @@ void mixed_file(Rng& rng, bool balanced) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string profile = argc > 1 ? argv[1] : "";
-  Rng rng{argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1};
-  if (profile == "small") {
-    small_file(rng);
-  } else if (profile == "mixed" || profile == "balanced") {
-    mixed_file(rng, profile == "balanced");
-  } else {
-    std::fputs("usage: road_gen small|mixed|balanced SEED\n", stderr);
-    return 2;
-  }
-  return 0;
+  return run_generator(argc, argv, "road_gen", {
+      {"small", [](Rng& rng, std::uint64_t) { small_file(rng); }},
+      {"mixed", [](Rng& rng, std::uint64_t) { mixed_file(rng, false); }},
+      {"balanced", [](Rng& rng, std::uint64_t) { mixed_file(rng, true); }},
+  });
 }

@@ -20,7 +20,6 @@
 //                  loops, repeated edges, several components), values as random
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,19 +155,16 @@ void large_tree(Rng& rng, const std::string& profile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string profile = argc > 1 ? argv[1] : "";
-  Rng rng{argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1};
-  if (profile == "small" || profile == "medium") {
-    random_shape_tree(rng, profile == "medium");
-  } else if (profile == "random" || profile == "path" || profile == "star" ||
-             profile == "path-forward" || profile == "path-backward" || profile == "star-known" ||
-             profile == "long-cycle" || profile == "random-graph") {
-    large_tree(rng, profile);
-  } else {
-    std::fputs("usage: tree_gen small|medium|random|path|star|path-forward|path-backward|star-known|"
-               "long-cycle|random-graph SEED\n",
-               stderr);
-    return 2;
-  }
-  return 0;
+  return run_generator(argc, argv, "tree_gen", {
+      {"small", [](Rng& rng, std::uint64_t) { random_shape_tree(rng, false); }},
+      {"medium", [](Rng& rng, std::uint64_t) { random_shape_tree(rng, true); }},
+      {"random", [](Rng& rng, std::uint64_t) { large_tree(rng, "random"); }},
+      {"path", [](Rng& rng, std::uint64_t) { large_tree(rng, "path"); }},
+      {"star", [](Rng& rng, std::uint64_t) { large_tree(rng, "star"); }},
+      {"path-forward", [](Rng& rng, std::uint64_t) { large_tree(rng, "path-forward"); }},
+      {"path-backward", [](Rng& rng, std::uint64_t) { large_tree(rng, "path-backward"); }},
+      {"star-known", [](Rng& rng, std::uint64_t) { large_tree(rng, "star-known"); }},
+      {"long-cycle", [](Rng& rng, std::uint64_t) { large_tree(rng, "long-cycle"); }},
+      {"random-graph", [](Rng& rng, std::uint64_t) { large_tree(rng, "random-graph"); }},
+  });
 }
