@@ -32,7 +32,11 @@ std::string white_space(Rng& rng) {
 }
 
 void print(Rng& rng, long long n) {
-  std::string text = white_space(rng) + std::to_string(n) + white_space(rng);
+  // Drawn one by one, the space after n first as g++ drew it: the order of two draws in one
+  // expression is the compiler's choice.
+  std::string after = white_space(rng);
+  std::string before = white_space(rng);
+  std::string text = before + std::to_string(n) + after;
   if (rng.chance(10)) text += " 7 text\n";
   else if (rng.chance(90)) text += "\n";
   std::fputs(text.c_str(), stdout);
@@ -41,7 +45,9 @@ void print(Rng& rng, long long n) {
 // Half of the time anywhere in 0..536870912, else within 2 of an edge named in the list above.
 long long full_n(Rng& rng) {
   const long long edges[] = {250000002, 250000003, 500000003, 500000004, 536870912};
-  long long n = rng.chance(50) ? rng.range(0, 536870912) : edges[rng.range(0, 4)] + rng.range(-2, 2);
+  if (rng.chance(50)) return rng.range(0, 536870912);
+  long long edge = edges[rng.range(0, 4)];
+  long long n = edge + rng.range(-2, 2);
   return n > 536870912 ? 536870912 : n;
 }
 
