@@ -60,10 +60,11 @@ constexpr int kBenchRuns = 11;
 struct Launch {
   std::string loader;   // empty: exec the program itself
   std::string preload;  // LD_PRELOAD for the program alone
-  rlim_t stack_soft = RLIM_INFINITY, stack_hard = RLIM_INFINITY;  // bytes; infinity: as inherited
+  // In bytes (open_files in files). A limit left at infinity is not set; a soft stack limit
+  // given alone lifts the hard one.
+  rlim_t stack_soft = RLIM_INFINITY, stack_hard = RLIM_INFINITY;
   rlim_t address_space = RLIM_INFINITY;
   rlim_t open_files = RLIM_INFINITY;
-  bool limit_stack = false;
 };
 
 struct Process {
@@ -112,7 +113,9 @@ void set_limit(int resource, rlim_t soft, rlim_t hard) {
 
 // In the child, between fork and exec: the limits and the environment of `launch`.
 void apply_launch(const Launch& launch) {
-  if (launch.limit_stack) set_limit(RLIMIT_STACK, launch.stack_soft, launch.stack_hard);
+  if (launch.stack_soft != RLIM_INFINITY) {
+    set_limit(RLIMIT_STACK, launch.stack_soft, launch.stack_hard);
+  }
   if (launch.address_space != RLIM_INFINITY) {
     set_limit(RLIMIT_AS, launch.address_space, launch.address_space);
   }
@@ -331,7 +334,6 @@ int parse_run_options(int argc, char** argv, RunOptions& o) {
     } else if (flag == "--stack-limit") {
       std::string limits = value(flag);
       std::size_t colon = limits.find(':');
-      o.launch.limit_stack = true;
       o.launch.stack_soft = parse_count(limits.substr(0, colon), flag) << 10;
       o.launch.stack_hard = colon == std::string::npos
                                 ? RLIM_INFINITY
