@@ -60,7 +60,7 @@ endfunction()
 # validate/ builds its table of programs from these declarations: every deliverable needs one.
 function(add_checks source check)
   if(TARGET validate)
-    message(FATAL_ERROR "add_checks after validate/, which has written its table: validate/ comes after every task")
+    message(FATAL_ERROR "add_checks after validate/ has written its table: put validate/ after the tasks")
   endif()
   get_filename_component(task ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   get_property(deliverables GLOBAL PROPERTY PROGRAMS)
