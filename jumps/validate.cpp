@@ -1,4 +1,5 @@
-// The checks of "jumps.in" for jumps_solver: a b c d e f (test tooling, not part of any program).
+// check_jumps: checks a "jumps.in", a b c d e f, for jumps_solver (test tooling, not part of any
+// program).
 //
 // Rules, in the order they are checked:
 //   - six decimal integers in the signed 64-bit range; a file that ends before the sixth is

@@ -1,5 +1,5 @@
-// One check per task, each in its task's validate.cpp. A check reads the whole input with the
-// task's format and returns a one-line summary of it (printed after "FILE: "), or stops at the
+// checks.h: one check per task, each in its task's validate.cpp. A check reads the whole input with
+// the task's format and returns a one-line summary of it (printed after "FILE: "), or stops at the
 // first place the file leaves the data model of `program` by throwing validate::Outside (through
 // the reader). `program` tells apart the programs of one task whose data models differ.
 #pragma once
