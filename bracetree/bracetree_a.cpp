@@ -5,8 +5,8 @@
 // Time: O(n), 6n - 2 factors, kBlock at a time. Memory: constant (a table of about 2 KiB).
 // Outside the data model (n < 0, n > 536870912, or no number that fits an int at the start of
 // the file, after white space): the output file is left empty.
-// Tested: the cases of tests/, and stress runs against brute_a.cpp (the chains factor by
-// factor) and bracetree_b.
+// Tested: the cases of tests/ (all, outside, bracetree_a), hostile/, and stress runs against
+// brute_a.cpp (the chains factor by factor) and bracetree_b.
 #include <algorithm>
 #include <cassert>
 #include <cstdint>

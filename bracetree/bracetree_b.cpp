@@ -4,8 +4,8 @@
 // Time: O(n^2), about n^2 products. Memory: two static tables of 200010 entries.
 // Outside the data model (n < 0, n > 100005, or no number that fits an int at the start of the
 // file, after white space): the output file is left empty.
-// Tested: the cases of tests/, and stress runs against brute_b.cpp (the fill term by term) and
-// bracetree_a.
+// Tested: the cases of tests/ (all, outside, bracetree_b/outside), hostile/, and stress runs
+// against brute_b.cpp (the fill term by term) and bracetree_a.
 #include <cassert>
 #include <cstddef>
 #include <cstdint>

@@ -10,7 +10,8 @@
 // of 0 or below is ever tried; the smallest partner is formed without overflow for any e;
 // reading stops at the first number that cannot be read (it and all bounds after it are 0, or
 // the nearest 64-bit end for one too wide); with no input file nothing is written.
-// Tested: the cases of tests/, and stress runs against brute.cpp (every pair of narrow ranges).
+// Tested: the cases of tests/ (all, outside), hostile/, and stress runs against brute.cpp (every
+// pair of narrow ranges).
 #include <algorithm>
 #include <cassert>
 #include <cstdint>

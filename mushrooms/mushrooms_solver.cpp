@@ -7,8 +7,8 @@
 // get the true answer without overflow; reading stops at the first number that cannot be read
 // (it and all numbers after it are 0, or the nearest 32-bit end for one too wide); without an
 // input file no output file is created.
-// Tested: the cases of tests/ (also under an 8 MiB stack limit and with six open files at most),
-// and stress runs against brute.cpp (every five small values).
+// Tested: the cases of tests/ (all, outside; all also under an 8 MiB stack limit, and one with six
+// open files at most), hostile/, and stress runs against brute.cpp (every five small values).
 #include <cassert>
 #include <cstdint>
 #include <fstream>
