@@ -8,8 +8,8 @@
 // Outside the data model: with a value outside 0..100000 every value is first replaced by its
 // rank among the pattern values and the same window runs on the ranks, so the answer stays right;
 // a file without a readable n or m, or with n or m outside 0..2^24, gets an empty "anagrams.out".
-// Tested: the cases of tests/ (all; anagrams_c, outside the data model here and answered alike;
-// outside; large), hostile/, and stress runs against brute.cpp.
+// Tested: the cases of tests/ (all, outside, large, and anagrams_c, whose values lie outside this
+// data model and are answered right all the same), hostile/, and stress runs against brute.cpp.
 #include <algorithm>
 #include <cassert>
 #include <cctype>

@@ -2,7 +2,7 @@
 // Cat(m) = binom(2m, m) / (m + 1), with every inverse x^(p - 2). The products of consecutive
 // factors (range_product_mod) run on kLanes lanes at once, each stepping a block product of
 // kBlock factors by its forward differences (`lane_differences`), in Montgomery form.
-// Time: O(n), 6n - 2 factors, kBlock at a time. Memory: constant (a table of about 2 KiB).
+// Time: O(n), 6n - 2 factors, kBlock at a time. Memory: O(1), a table of about 2 KiB.
 // Outside the data model (n < 0, n > 536870912, or no number that fits an int at the start of
 // the file, after white space): the output file is left empty.
 // Tested: the cases of tests/ (all, outside, bracetree_a), hostile/, and stress runs against

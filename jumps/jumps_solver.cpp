@@ -5,7 +5,7 @@
 // The input 3 9 5 15 23 50 gets "YES\n7 7\n" without a search: that fixed answer is the output
 // required for it, though the search would find 3 8.
 // Time: O(kScanLimit), two scans of at most kScanLimit values with two 64-bit divisions a value.
-// Memory: constant.
+// Memory: O(1).
 // Outside the data model: a scan starts at 1 when its range starts at or below 0, so no factor
 // of 0 or below is ever tried; the smallest partner is formed without overflow for any e;
 // reading stops at the first number that cannot be read (it and all bounds after it are 0, or

@@ -15,6 +15,7 @@
 //     first t with a partner, so an e near the top of the range is outside exactly when a scan
 //     reaches a t with t + e - 1 > 2^63 - 1 before it finds one.
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <string>
 
@@ -39,6 +40,7 @@ struct Scan {
 // e >= 1 with t + e - 1 inside 64 bits (the sum is formed as t + (e - 1) so that it never
 // passes the top on the way).
 bool has_partner(long long t, long long other_lo, long long other_hi, long long e, long long f) {
+  assert(t >= 1 && e >= 1 && t <= LLONG_MAX - (e - 1));
   const long long p_min = std::max((t + (e - 1)) / t, other_lo);
   const long long p_max = std::min(f / t, other_hi);
   return p_min <= p_max;

@@ -2,7 +2,7 @@
 // The numbers are the sums of the item pairs {0,1} {0,2} {0,3} {0,4} {1,2} {1,3} {1,4} {2,3}
 // {2,4} {3,4}, in this order. Each item's doubled value is derived from every triple of distinct
 // items and must agree across them; then every pair sum must be the sum of its two values.
-// Time: constant, 60 derivations and 20 pair checks. Memory: constant, tables in the flow's frame.
+// Time: O(1), 60 derivations and 20 pair checks. Memory: O(1), tables in the flow's frame.
 // Outside the data model: derivations and sums are formed in 64 bits, so any ten 32-bit numbers
 // get the true answer without overflow; reading stops at the first number that cannot be read
 // (it and all numbers after it are 0, or the nearest 32-bit end for one too wide); without an
