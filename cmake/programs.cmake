@@ -408,7 +408,7 @@ function(add_judge_ready_tests)
       list(GET fields 1 compiler)
       list(GET fields 2 flags)
       list(GET fields 3 run)
-      set(script sh ${PROJECT_SOURCE_DIR}/cmake/submit_test.sh "--flags=${flags}")
+      set(script bash ${PROJECT_SOURCE_DIR}/cmake/submit_test.sh "--flags=${flags}")
       set(stack)
       if(run STREQUAL wine)
         list(APPEND script --wine ${WINE_FOR_SUBMIT})
@@ -417,10 +417,8 @@ function(add_judge_ready_tests)
       else()
         set(stack --stack-limit 2048)
       endif()
-      list(APPEND script ${compiler} ${file} $<TARGET_FILE:judge>)
-      add_test(NAME submit:${name}:${program}
-               COMMAND ${script} --expect-beside PROGRAM ${task} ${inputs})
-      set(tests submit:${name}:${program})
+      # One compile for the cases and the generated inputs: the compile is most of the time.
+      set(runs --expect-beside PROGRAM ${task} ${inputs})
       foreach(case IN LISTS generated)
         if(run STREQUAL build)
           break()
@@ -429,11 +427,12 @@ function(add_judge_ready_tests)
         list(GET case 0 generator)
         list(GET case 1 profile)
         list(GET case 2 expected)
-        add_test(NAME submit:${name}:${program}/${profile}
-                 COMMAND ${script} --expect ${expected} ${stack}
-                         --generate $<TARGET_FILE:${generator}> ${profile} 1 PROGRAM ${task})
-        list(APPEND tests submit:${name}:${program}/${profile})
+        list(APPEND runs --and --expect ${expected} ${stack}
+                    --generate $<TARGET_FILE:${generator}> ${profile} 1 PROGRAM ${task})
       endforeach()
+      add_test(NAME submit:${name}:${program}
+               COMMAND ${script} ${compiler} ${file} $<TARGET_FILE:judge> ${runs})
+      set(tests submit:${name}:${program})
       if(OBJDUMP_FOR_SUBMIT AND name MATCHES "^(g\\+\\+|m32)$")
         separate_arguments(flag_list UNIX_COMMAND "${flags}")
         add_test(NAME submit:${name}:${program}/no-data-in-text-at-O0

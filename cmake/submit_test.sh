@@ -1,10 +1,12 @@
-#!/bin/sh
-# submit_test.sh [--flags=FLAGS] [--wine WINE | --build-only] COMPILER FILE JUDGE ARG...:
+#!/usr/bin/env bash
+# submit_test.sh [--flags=FLAGS] [--wine WINE | --build-only] COMPILER FILE JUDGE ARG... [--and ARG...]...
 # compiles the one-file form of a program the way a judge does, alone in an empty directory with
-# `COMPILER -std=c++17 -O2 FLAGS FILE`, then runs `JUDGE run ARG...` with the word PROGRAM among
-# the ARGs standing for the binary. With --wine the binary is a Windows one: the judge starts it
-# under WINE, and its TASK.out is compared with each CRLF line end read as LF (text mode there
-# writes CRLF; a lone CR still differs). --build-only stops after the compile.
+# `COMPILER -std=c++17 -O2 FLAGS FILE`, then runs `JUDGE run ARG...` for each group of ARGs
+# (separated by --and), with the word PROGRAM among them standing for the binary, and fails at
+# the first run that fails. The binary is built once for all the runs. With --wine it is a
+# Windows one: the judge starts it under WINE, and its TASK.out is compared with each CRLF line
+# end read as LF (text mode there writes CRLF; a lone CR still differs). --build-only stops after
+# the compile.
 set -u
 flags='' wine='' build_only=0
 while :; do
@@ -23,9 +25,8 @@ name=$(basename "$file")
 cp "$file" "$dir/$name" || exit 1
 binary=program
 [ -n "$wine" ] && binary=program.exe
-# FLAGS is split into words on purpose: it holds the toolchain's options, no file names.
-# shellcheck disable=SC2086
-(cd "$dir" && "$compiler" -std=c++17 -O2 $flags "$name" -o $binary) || {
+read -r -a flag_words <<<"$flags"  # the toolchain's options, no file names
+(cd "$dir" && "$compiler" -std=c++17 -O2 "${flag_words[@]}" "$name" -o $binary) || {
   echo "FAIL: $compiler -std=c++17 -O2 $flags $name"
   exit 1
 }
@@ -47,16 +48,18 @@ EOF
   chmod +x "$loader" || exit 1
 fi
 
-# The judge's options come before the program; PROGRAM marks the binary's place.
-set -- "$@" --end
-while [ "$1" != --end ]; do
-  arg=$1
-  shift
-  if [ "$arg" = PROGRAM ]; then
-    [ -n "$loader" ] && set -- "$@" --loader "$loader"
-    arg=$dir/$binary
+# The judge's options come before the program, so the loader goes just before it.
+run=()
+for arg in "$@" --and; do
+  if [ "$arg" = --and ]; then
+    if [ ${#run[@]} -gt 0 ]; then
+      "$judge" run "${run[@]}" || exit 1
+    fi
+    run=()
+  elif [ "$arg" = PROGRAM ]; then
+    [ -n "$loader" ] && run+=(--loader "$loader")
+    run+=("$dir/$binary")
+  else
+    run+=("$arg")
   fi
-  set -- "$@" "$arg"
 done
-shift
-exec "$judge" run "$@"
