@@ -265,21 +265,12 @@ Leaves query_leaves(const Operation& o) {
   return {tree.size + static_cast<int>(first), tree.size + static_cast<int>(last)};
 }
 
-// The later steps of the two operations after the one about to be carried out: the next one's
-// old value's search, and for the one after it the old value's entry and the new value's search.
-void fetch_ahead() {
-  if (ops_applied + 2 < ops_read) {
-    const Operation& o = ring[(ops_applied + 2) % kRing];
-    __builtin_prefetch(occurrences.entry_cache_line(a[position_of(o)]));
-    __builtin_prefetch(occurrences.search_cache_line(value_of(o), position_of(o)));
-  }
-  if (ops_applied + 1 < ops_read) {
-    const Operation& o = ring[(ops_applied + 1) % kRing];
-    __builtin_prefetch(occurrences.search_cache_line(a[position_of(o)], position_of(o)));
-  }
-}
-
-// Takes the next operation into `op`, reading ahead of it; false once all are done.
+// Takes the next operation into `op`, reading ahead of it; false once all are done. Besides the
+// first steps of the operations read, it fetches the later steps of the two after `op`: the next
+// one's old value's search, and for the one after it the old value's entry and the new value's
+// search. The prefetches stay in this function, which has effects of its own: GCC does not count
+// a prefetch as an effect, so it finds a function that only prefetches pure and drops its calls,
+// unless it has inlined it before (as it does a one-line one).
 bool next_operation(Operation& op) {
   while (!input_ended && ops_read - ops_applied <= kAhead) {
     if (!read_operation(ring[ops_read % kRing])) {
@@ -291,7 +282,15 @@ bool next_operation(Operation& op) {
     __builtin_prefetch(occurrences.entry_cache_line(value_of(o)));
   }
   if (ops_applied == ops_read) return false;
-  fetch_ahead();
+  if (ops_applied + 2 < ops_read) {
+    const Operation& o = ring[(ops_applied + 2) % kRing];
+    __builtin_prefetch(occurrences.entry_cache_line(a[position_of(o)]));
+    __builtin_prefetch(occurrences.search_cache_line(value_of(o), position_of(o)));
+  }
+  if (ops_applied + 1 < ops_read) {
+    const Operation& o = ring[(ops_applied + 1) % kRing];
+    __builtin_prefetch(occurrences.search_cache_line(a[position_of(o)], position_of(o)));
+  }
   op = ring[ops_applied++ % kRing];
   return true;
 }
