@@ -10,9 +10,13 @@
 // summaries' searches cross blocks, words and top words). After every step the sets touched are
 // checked whole: their count, the predecessor and successor of each member, and of probe
 // positions beside them and at random. Exits 1 with the step on the first difference.
-// Time: about 10^8 set operations. Memory: 2 x 17 MiB of sets.
+// Time: some 10^8 searches. Memory: two tables of sets of about 10 MiB, and the values, 4 MiB.
 // Outside the data model: an argument other than vector or plain prints the usage and exits 2.
-// Tested: by the planted faults that it catches (see the report of the set's change).
+// Tested: each of these faults planted in position_sets.h makes it fail: a change of form one
+// count early or late, a top bit cleared with its word not empty, a block's bit kept with the
+// block empty, a wrong top bit marked, a search that skips top word 0 or includes p itself, a
+// block moved without its owner told, an owner slot not set by the load, and a lane order or a
+// last position of the block scan (in the mode of that scan only).
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
