@@ -6,10 +6,13 @@
 # reserve terabytes of it, so those runs are left to the plain build.
 set(JUDGE_ADDRESS_SPACE_MIB 256)
 
-# A deliverable, built to bin/NAME, with the platform layer on its include path; DEFINES choose
-# the variant of a shared source. Its one-file form for a judge is written to submit/NAME.cpp.
+# add_program(NAME SOURCE [HEADERS FILE...] [DEFINES D...]): a deliverable, built to bin/NAME,
+# with the platform layer on its include path; DEFINES choose the variant of a shared source.
+# HEADERS are the program's own headers, in its task's folder, that SOURCE includes: its one-file
+# form for a judge, written to submit/NAME.cpp, has each written in, and is rewritten when one
+# changes. No header is shared between deliverables of different methods.
 function(add_program name source)
-  cmake_parse_arguments(ARG "" "" "DEFINES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEFINES;HEADERS" ${ARGN})
   add_executable(${name} ${source})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform)
   target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
@@ -17,14 +20,21 @@ function(add_program name source)
   set_property(GLOBAL APPEND PROPERTY PROGRAMS ${name})
   set_property(GLOBAL PROPERTY PROGRAM_TASK_${name} ${task})
 
+  set(headers)
+  foreach(header IN LISTS ARG_HEADERS)
+    if(header MATCHES "/" OR NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+      message(FATAL_ERROR "${name}: ${header} is not a header of ${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+    list(APPEND headers ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+  endforeach()
   set(submitted ${CMAKE_BINARY_DIR}/submit/${name}.cpp)
   set(source_path ${CMAKE_CURRENT_SOURCE_DIR}/${source})
   add_custom_command(
     OUTPUT ${submitted}
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=${name} -DSOURCE=${source_path}
-            -DPLATFORM=${PROJECT_SOURCE_DIR}/platform/main_stack.h -DOUTPUT=${submitted}
-            "-DDEFINES=${ARG_DEFINES}" -P ${PROJECT_SOURCE_DIR}/cmake/submit.cmake
-    DEPENDS ${source_path} ${PROJECT_SOURCE_DIR}/platform/main_stack.h
+            -DPLATFORM=${PROJECT_SOURCE_DIR}/platform/main_stack.h "-DHEADERS=${headers}"
+            -DOUTPUT=${submitted} "-DDEFINES=${ARG_DEFINES}" -P ${PROJECT_SOURCE_DIR}/cmake/submit.cmake
+    DEPENDS ${source_path} ${headers} ${PROJECT_SOURCE_DIR}/platform/main_stack.h
             ${PROJECT_SOURCE_DIR}/cmake/submit.cmake
     COMMENT "Writing submit/${name}.cpp"
     VERBATIM)
