@@ -16,8 +16,7 @@ grep -Eq '^repair_b: [0-9]+ runs, [0-9]+ OK, [0-9]+ WA; [0-9]+ inputs outside th
   "$dir/report" || fail "no summary with OK and WA runs and the inputs not run"
 case_in=$(sed -n 's/^first failure: .*: WA; reproduce with \(.*\.in\)$/\1/p' "$dir/report")
 [ -f "$case_in" ] || fail "the first failure names no case file: '$case_in'"
-XX
-  grep -q "/$(basename "$case_in" .in) *WA " "$dir/report" || fail "no WA line for $case_in"
+grep -q "/$(basename "$case_in" .in) *WA " "$dir/report" || fail "no WA line for $case_in"
 
 mkdir "$dir/run"
 cp "$case_in" "$dir/run/repair.in"
