@@ -19,6 +19,7 @@
 //     a token that is not of the form due there: a number is -?(0|[1-9][0-9]*) within 64 bits,
 //     and the words are YES and NO;
 //   wrong answer: the form is right and a value is wrong.
+// An OUTPUT that cannot be read is a presentation error; an INPUT or ANSWER that cannot be, exit 3.
 // Time: O(input + output), plus the jury's run. Memory: the three files.
 // Outside the data model: an INPUT that the validator rejects for PROGRAM is exit 3, with its
 // message.
@@ -312,11 +313,11 @@ struct RepairTest {
 RepairTest read_repair_test(const std::string& input) {
   std::vector<long long> numbers = input_numbers(input);
   RepairTest test;
-  assert(numbers.size() >= 3);
+  if (numbers.size() < 3) finish(kCannotJudge, "the input holds no n, S and P");
   test.sum = numbers[1];
   test.product = numbers[2];
-  for (long long i = 0; i < numbers[0]; ++i) {
-    ++test.positions[numbers[static_cast<std::size_t>(3 + i)]];
+  for (std::size_t i = 3; i < numbers.size() && static_cast<long long>(i - 3) < numbers[0]; ++i) {
+    ++test.positions[numbers[i]];
   }
   return test;
 }
@@ -438,7 +439,7 @@ std::string pair_fault(const std::vector<long long>& r, const Pair& pair) {
 
 Result judge_jumps(const std::string& input, Tokens& output, Tokens& answer) {
   std::vector<long long> ranges = input_numbers(input);
-  assert(ranges.size() >= 6);
+  if (ranges.size() < 6) return {kCannotJudge, "the input holds fewer than six numbers"};
   Pair jury, got;
   Result fault{kAccepted, ""};
   if (!read_pair(answer, jury, fault)) return {kCannotJudge, "the jury's answer: " + fault.why};

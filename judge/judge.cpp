@@ -637,7 +637,10 @@ TryManifest read_try_manifest(const std::string& program) {
 
 // The command's first word as an absolute path: as given when it holds a '/', else from PATH.
 std::string resolve_command(const std::string& word) {
-  if (word.find('/') != std::string::npos) return fs::absolute(word).string();
+  if (word.find('/') != std::string::npos) {
+    if (access(word.c_str(), X_OK) != 0) fail_usage("cannot execute " + word);
+    return fs::absolute(word).string();
+  }
   const char* path = std::getenv("PATH");
   std::istringstream dirs(path ? path : "");
   for (std::string dir; std::getline(dirs, dir, ':');) {
@@ -683,22 +686,26 @@ TryProcess run_watched(const std::vector<std::string>& command, const fs::path& 
     _exit(127);
   }
   setpgid(pid, pid);
-  rusage usage{};
+  // The command is reaped only after its group is killed: until then its pid, and so the
+  // group's id, cannot go to another process.
   for (;;) {
-    pid_t done = wait4(pid, &p.status, WNOHANG, &usage);
-    if (done == pid || (done < 0 && errno != EINTR)) break;
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (info.si_pid == pid) break;
     p.peak_kib = std::max(p.peak_kib, resident_kib(pid));
     p.timed_out = now_seconds() - start > timeout;
     p.over_memory = p.peak_kib > cap_kib;
-    if (p.timed_out || p.over_memory) {
-      kill(-pid, SIGKILL);
-      wait4(pid, &p.status, 0, &usage);
-      break;
-    }
+    if (p.timed_out || p.over_memory) break;
     usleep(kTryPollMicroseconds);
   }
   p.seconds = now_seconds() - start;
   kill(-pid, SIGKILL);
+  rusage usage{};
+  while (wait4(pid, &p.status, 0, &usage) < 0 && errno == EINTR) {
+  }
   p.peak_kib = std::max(p.peak_kib, static_cast<long>(usage.ru_maxrss));
   p.over_memory = p.over_memory || p.peak_kib > cap_kib;
   return p;
@@ -723,7 +730,11 @@ std::pair<std::string, std::string> try_one(const std::string& program, const Tr
   fs::create_directory(work);
   fs::copy_file(in.input, work / (m.task + ".in"));
   p = run_watched(command, work, run.path, o.timeout, o.max_rss_kib);
-  if (p.timed_out) return {"TLE", "killed after " + std::to_string(o.timeout).substr(0, 4) + " s"};
+  if (p.timed_out) {
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%g", o.timeout);
+    return {"TLE", std::string("killed after ") + limit + " s"};
+  }
   if (p.over_memory) return {"MLE", "peak memory above " + std::to_string(o.max_rss_kib / 1024) + " MiB"};
   if (WIFSIGNALED(p.status)) return {"RE", "killed by signal " + std::to_string(WTERMSIG(p.status))};
   if (WEXITSTATUS(p.status) != 0) return {"RE", "exit status " + std::to_string(WEXITSTATUS(p.status))};
@@ -736,6 +747,19 @@ std::pair<std::string, std::string> try_one(const std::string& program, const Tr
   static const char* const kByExit[] = {"OK", "WA", "PE", "FAIL"};
   int status = run_tool(args, run.path, said);
   return {status >= 0 && status <= 3 ? kByExit[status] : "FAIL", said};
+}
+
+// One more run with this verdict; `failure` is kept when it is the first that is not OK.
+void count_verdict(TryTally& tally, const std::string& verdict, const std::string& failure) {
+  ++tally.runs;
+  auto seen = std::find_if(tally.verdicts.begin(), tally.verdicts.end(),
+                           [&](const auto& v) { return v.first == verdict; });
+  if (seen == tally.verdicts.end()) {
+    tally.verdicts.push_back({verdict, 1});
+  } else {
+    ++seen->second;
+  }
+  if (verdict != "OK" && tally.first_failure.empty()) tally.first_failure = failure;
 }
 
 void try_input(const std::string& program, const TryManifest& m,
@@ -754,17 +778,7 @@ void try_input(const std::string& program, const TryManifest& m,
   std::printf("%-56s %-4s %7.3f s %6ld MiB  %s\n", in.name.c_str(), verdict.first.c_str(),
               p.seconds, p.peak_kib / 1024, verdict.second.c_str());
   std::fflush(stdout);
-  ++tally.runs;
-  auto seen = std::find_if(tally.verdicts.begin(), tally.verdicts.end(),
-                           [&](const auto& v) { return v.first == verdict.first; });
-  if (seen == tally.verdicts.end()) {
-    tally.verdicts.push_back({verdict.first, 1});
-  } else {
-    ++seen->second;
-  }
-  if (verdict.first != "OK" && tally.first_failure.empty()) {
-    tally.first_failure = in.name + ": " + verdict.first + "; reproduce with " + in.reproduce;
-  }
+  count_verdict(tally, verdict.first, in.name + ": " + verdict.first + "; reproduce with " + in.reproduce);
 }
 
 // The generated inputs of `rows` for seeds 1..seeds, each judged as it is made.
@@ -782,9 +796,7 @@ void try_generated(const std::string& program, const TryManifest& m,
                   gen_profile_seed + " > " + m.task + ".in"};
       if (in.input.empty()) {
         std::printf("%-56s FAIL the generator failed: %s\n", in.name.c_str(), gen_profile_seed.c_str());
-        ++tally.runs;
-        tally.verdicts.push_back({"FAIL", 1});
-        if (tally.first_failure.empty()) tally.first_failure = in.name + ": the generator failed";
+        count_verdict(tally, "FAIL", in.name + ": the generator failed: " + gen_profile_seed);
         continue;
       }
       try_input(program, m, command, in, o, tally);
