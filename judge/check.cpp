@@ -20,15 +20,15 @@
 //     and the words are YES and NO;
 //   wrong answer: the form is right and a value is wrong.
 // An OUTPUT that cannot be read is a presentation error; an INPUT or ANSWER that cannot be, exit 3.
-// Time: O(input + output), plus the jury's run. Memory: the three files.
+// Time: O(input + output), O(n log n) for a repair list of n values, plus the jury's run.
+// Memory: the three files and the list's counts of values.
 // Outside the data model: an INPUT that the validator rejects for PROGRAM is exit 3, with its
 // message.
-// Tested: judge/check_cases.tsv (through judge/check_test.sh) and the stress runs of
-// judge/try_test.sh.
+// Tested: the table judge/try_tests/check_cases.tsv (judge/check_test.sh), and the try: tests of
+// judge/CMakeLists.txt, which judge our programs' answers on their cases and stress inputs.
 #include <cassert>
 #include <cerrno>
 #include <csignal>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
