@@ -476,7 +476,8 @@ Result judge_tokens(Tokens& output, const Tokens& answer) {
   }
   Result fault{kAccepted, ""};
   if (!expect_end(output, fault)) return fault;
-  return {kAccepted, std::to_string(answer.items.size()) + " tokens, as the jury"};
+  std::size_t count = answer.items.size();
+  return {kAccepted, std::to_string(count) + (count == 1 ? " token" : " tokens") + ", as the jury"};
 }
 
 enum Rule { kTokens, kTriple, kTripleWithSum, kPair };
