@@ -239,6 +239,7 @@ function(add_stress name task generator profile first last)
   set(programs)
   foreach(program IN LISTS ARGN)
     list(APPEND programs $<TARGET_FILE:${program}>)
+    set_property(GLOBAL APPEND PROPERTY TRY_ROWS_${program} "stress\t$<TARGET_FILE:${generator}>\t${profile}")
   endforeach()
   add_test(NAME stress:${name}
            COMMAND judge stress ${task} ${first} ${last} $<TARGET_FILE:${generator}> ${profile}
@@ -264,6 +265,7 @@ function(add_bench task generator profile floor)
   set_property(GLOBAL APPEND PROPERTY BENCH_TARGETS ${generator} ${floor} ${ARG_UNPARSED_ARGUMENTS})
   get_property(deliverables GLOBAL PROPERTY PROGRAMS)
   foreach(program IN LISTS ARG_UNPARSED_ARGUMENTS)
+    set_property(GLOBAL APPEND PROPERTY TRY_ROWS_${program} "bench\t$<TARGET_FILE:${generator}>\t${profile}")
     set_property(GLOBAL APPEND PROPERTY BENCH_ROWS
       "${task}\t$<TARGET_FILE:${generator}>\t${profile}\t$<TARGET_FILE:${floor}>\t${ARG_UNITS}\t${ARG_UNIT}\t$<TARGET_FILE:${program}>\t${ARG_RUNS}")
     if(NOT SANITIZE AND program IN_LIST deliverables AND NOT TEST ${program}:bench/${profile}@as-${JUDGE_ADDRESS_SPACE_MIB}-mib)
@@ -319,5 +321,28 @@ function(add_judge_ready_tests)
         set_tests_properties(${test} PROPERTIES LABELS submit)
       endforeach()
     endif()
+  endforeach()
+  write_try_manifests()
+endfunction()
+
+# try/PROGRAM.tsv for every deliverable, read by `judge try` and by the checker: the task, the
+# paths of the program, the checker and the validator, the source root, the case folders
+# (CASE_DIRS_PROGRAM) and the generator and profile of each stress run and bench input that
+# PROGRAM takes part in, one tab-separated line each.
+function(write_try_manifests)
+  get_property(programs GLOBAL PROPERTY PROGRAMS)
+  foreach(program IN LISTS programs)
+    get_property(task GLOBAL PROPERTY PROGRAM_TASK_${program})
+    get_property(case_dirs GLOBAL PROPERTY CASE_DIRS_${program})
+    get_property(rows GLOBAL PROPERTY TRY_ROWS_${program})
+    list(REMOVE_DUPLICATES rows)
+    set(lines "task\t${task}" "program\t$<TARGET_FILE:${program}>" "check\t$<TARGET_FILE:check>"
+              "validate\t$<TARGET_FILE:validate>" "source\t${PROJECT_SOURCE_DIR}")
+    foreach(dir IN LISTS case_dirs)
+      list(APPEND lines "cases\t${dir}")
+    endforeach()
+    list(APPEND lines ${rows})
+    list(JOIN lines "\n" content)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/try/${program}.tsv CONTENT "${content}\n")
   endforeach()
 endfunction()
