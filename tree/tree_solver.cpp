@@ -1,16 +1,17 @@
 // tree_solver: the largest score over all pairs of distinct vertices of a tree, a pair scoring the
 // number of edges between them times the smaller of their two values; 0 when none scores above 0.
-// Centroid decomposition from the component of vertex 1: each centroid's component is sorted by
-// value, largest first, and swept once: each vertex meets the deepest earlier of another branch.
-// O(n log n) time (each sort is linear or on at most 32 entries); about 9 MiB of static tables,
-// and a search recursion as deep as the tree is tall, on the 256 MiB stack of main_stack.h.
+// Centroid decomposition from the component of vertex 1, each centroid's component swept once in
+// falling order of value: each vertex meets the deepest earlier vertex of another branch. The
+// order comes from one radix sort of all values: a component's visit_list is cut out of its
+// parent's by a stable split on `branch`, so every list stays in value order without a sort.
+// Searches are iterative (frames), and fill depth, branch and subtree_size.
+// Time: O(n log n). Memory: about 9 MiB of static tables, no deep recursion.
 // Outside the data model: n < 0 or n > 131072 writes nothing; an edge with an end outside 1..n is
 // ignored; when the edges are not a tree, vertex 1's component is solved along the spanning tree
 // its first search follows (cycle-closing, repeated and loop edges dropped), so the decomposition
 // still halves; a value or edge the file does not hold reads as 0 (an edge of 0 is ignored).
-// Tested on cases worked out by hand, on 131072-vertex paths and a star under small stack limits,
-// against an all-pairs reference on random small and medium trees, and on graphs that are not
-// trees (survive only).
+// Tested: cases worked out by hand, 131072-vertex paths and a star under small stack limits, an
+// all-pairs reference on random small and medium trees, graphs that are not trees (survive only).
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -20,11 +21,8 @@
 
 namespace {
 
-// The capacity of every per-vertex table. Vertex numbers, ranks and depths are below it, so each
-// fits in kRankBits bits.
+// The capacity of every per-vertex table; vertex numbers and depths are below it.
 constexpr int kMaxN = 131072;
-constexpr int kRankBits = 17;
-static_assert(kMaxN == 1 << kRankBits);
 
 int n;
 int input_value[kMaxN];
@@ -48,6 +46,14 @@ int open_subtrees[kMaxN];
 int first_neighbour[kMaxN + 2];
 int adjacency[2 * kMaxN];
 
+// What the latest search found of each vertex it reached: the edges from its root, and the
+// root's neighbour through which it was reached (-1 for the root). One record, so that the
+// sweep, which meets the vertices in value order, loads both with one access.
+struct Place {
+  int depth;
+  int branch;
+};
+Place place[kMaxN];
 int subtree_size[kMaxN];
 
 // last_search[v]: the number of the latest search that reached v, or kRemoved once v has served
@@ -60,137 +66,68 @@ int search_number;
 bool removed(int v) { return last_search[v] == kRemoved; }
 void mark_removed(int v) { last_search[v] = kRemoved; }
 
-// Ranks: rank_of[v] is v's place in the order of falling value; value_by_rank undoes it. Ranks
-// are distinct, so a sort at a centroid is on small distinct integers.
-int rank_of[kMaxN];
-int value_by_rank[kMaxN];
-int vertex_count;  // of vertex 0's component: the ranks in use are 0 .. vertex_count - 1
+// The vertices above the one a search stands on, root first, each with the place in adjacency
+// of its next neighbour to try. A search runs as deep as the tree is tall, and a frame of two
+// numbers touches far fewer fresh pages than a call frame would.
+struct Frame {
+  int vertex;
+  int next;
+};
+Frame frames[kMaxN];
 
-// A visit_list entry holds all the sweep reads of a vertex in one word: its rank in the top
-// bits, so that the words compare as their ranks do, then its depth and its branch + 1 (the
-// centroid's branch is -1). A depth is below kMaxN and branch + 1 at most kMaxN: kRankBits + 1
-// bits hold each.
+// A visit_list entry: the vertex's value as a key that orders the values from largest to
+// smallest as unsigned numbers, in the top 32 bits, and the vertex in the low 32.
 using Visit = std::uint64_t;
-constexpr int kFieldBits = kRankBits + 1;
-constexpr int kDepthShift = kFieldBits, kRankShift = 2 * kFieldBits;
-constexpr Visit kFieldMask = (Visit{1} << kFieldBits) - 1;
-static_assert(kRankShift + kRankBits <= 64);
+std::uint32_t descending_key(int x) { return ~(static_cast<std::uint32_t>(x) ^ 0x80000000u); }
+int value_in(Visit visit) { return static_cast<int>(~static_cast<std::uint32_t>(visit >> 32) ^ 0x80000000u); }
+int vertex_in(Visit visit) { return static_cast<int>(visit & 0xffffffffu); }
 
+// The components' lists in value order, largest first. A component of S vertices holds a range
+// [lo, lo + S) of one of the two arrays; its centroid splits it by branch into the same range of
+// the other, where each child component gets a range of its own.
 Visit visit_list[kMaxN];
-Visit sort_buffer[kMaxN];
-int visit_count;
+Visit split_list[kMaxN];
+
+// split_cursor[e], for a neighbour e of the centroid being split: where the next entry of e's
+// branch goes. It lives in input_value, which is dead once the values are renumbered, so that
+// a star's centroid, which has a neighbour in every page of it, touches no fresh page.
+int* const split_cursor = input_value;
 
 long long best;
 
-Visit make_visit(int v, int depth, int branch) {
-  return static_cast<Visit>(rank_of[v]) << kRankShift | static_cast<Visit>(depth) << kDepthShift |
-         static_cast<Visit>(branch + 1);
-}
-int rank_in(Visit visit) { return static_cast<int>(visit >> kRankShift); }
-int depth_in(Visit visit) { return static_cast<int>(visit >> kDepthShift & kFieldMask); }
-int branch_in(Visit visit) { return static_cast<int>(visit & kFieldMask) - 1; }
-
-// search(v) enters v at depth search_depth below the root, in the root's branch search_branch.
-// The two live in program-wide variables and the parent is skipped as a vertex reached already,
-// so that a frame holds little more than v and its place in its list: from the middle of a path
-// the frames are 65536 deep, and small frames keep that stack close to the cache.
-int search_depth, search_branch;
-
-int search(int v) {
-  last_search[v] = search_number;
-  visit_list[visit_count++] = make_visit(v, search_depth, search_branch);
-  ++search_depth;
-  int size = 1;
-  const int* end = adjacency + first_neighbour[v + 1];
-  for (const int* e = adjacency + first_neighbour[v]; e != end; ++e) {
-    // Skips removed vertices and the parent, the only neighbour reached already.
-    if (last_search[*e] >= search_number) continue;
-    if (search_depth == 1) search_branch = *e;
-    size += search(*e);
-  }
-  --search_depth;
-  subtree_size[v] = size;
-  return size;
-}
-
+// Searches the component of root: depth, branch and subtree_size of each vertex it reaches.
+// Emulates a depth-first walk that enters neighbours in list order, with the vertex it stands on
+// held in registers and only the vertices above it in frames; the subtree sizes, which the
+// centroid walks read, do not depend on that order in a tree.
 void search_from(int root) {
-  ++search_number;
-  visit_count = 0;
-  search_depth = 0;
-  search_branch = -1;
-  search(root);
-}
-
-// Up to this length a list is sorted by insertion: its count^2 / 4 expected moves (256 at 32)
-// stay well below the fixed cost of the radix sort's 2^9 + 2^8 counters.
-constexpr int kInsertionSortUpTo = 32;
-
-void insertion_sort_by_rank(int count) {
-  for (int i = 1; i < count; ++i) {
-    Visit x = visit_list[i];
-    int j = i;
-    for (; j > 0 && visit_list[j - 1] > x; --j) visit_list[j] = visit_list[j - 1];
-    visit_list[j] = x;
-  }
-}
-
-// LSD radix sort on the kRankBits-bit rank in two digits, 9 bits then 8: the counters of both
-// (3 KiB) stay in the L1 cache, where one pass on all 17 bits would need 512 KiB of them.
-constexpr int kLowDigitBits = 9, kHighDigitBits = kRankBits - kLowDigitBits;
-constexpr int kLowDigits = 1 << kLowDigitBits, kHighDigits = 1 << kHighDigitBits;
-
-int low_digit(Visit visit) { return rank_in(visit) & (kLowDigits - 1); }
-int high_digit(Visit visit) { return rank_in(visit) >> kLowDigitBits & (kHighDigits - 1); }
-
-void radix_sort_by_rank(int count) {
-  // Both digits counted in one read of the list, digit d at start[d + 1]; summed, start[d] is
-  // where the entries of digit d go.
-  int low_start[kLowDigits + 1] = {}, high_start[kHighDigits + 1] = {};
-  for (int i = 0; i < count; ++i) {
-    ++low_start[low_digit(visit_list[i]) + 1];
-    ++high_start[high_digit(visit_list[i]) + 1];
-  }
-  for (int d = 0; d < kLowDigits; ++d) low_start[d + 1] += low_start[d];
-  for (int d = 0; d < kHighDigits; ++d) high_start[d + 1] += high_start[d];
-  for (int i = 0; i < count; ++i) {
-    sort_buffer[low_start[low_digit(visit_list[i])]++] = visit_list[i];
-  }
-  for (int i = 0; i < count; ++i) {
-    visit_list[high_start[high_digit(sort_buffer[i])]++] = sort_buffer[i];
-  }
-}
-
-// From this length a list is placed straight at its ranks: the read back scans rank_present,
-// at most kMaxN / 64 words whatever the length, so from twice that many entries the scan costs
-// at most half a word an entry, less than a second radix pass.
-constexpr int kPlacementFrom = 2 * (kMaxN / 64);
-
-// One bit per rank placed in sort_buffer; place_by_rank clears each word as it reads it back.
-std::uint64_t rank_present[kMaxN / 64];
-
-void place_by_rank(int count) {
-  for (int i = 0; i < count; ++i) {
-    int rank = rank_in(visit_list[i]);
-    sort_buffer[rank] = visit_list[i];
-    rank_present[rank >> 6] |= std::uint64_t{1} << (rank & 63);
-  }
-  int placed = 0;
-  for (int word = 0; word <= (vertex_count - 1) >> 6; ++word) {
-    for (std::uint64_t bits = rank_present[word]; bits != 0; bits &= bits - 1) {
-      visit_list[placed++] = sort_buffer[word << 6 | __builtin_ctzll(bits)];
+  const int stamp = ++search_number;
+  int reached = 1;  // subtree_size[v] holds reached at v's entry until v's subtree is done
+  last_search[root] = stamp;
+  place[root] = {0, -1};
+  subtree_size[root] = 0;
+  int v = root, next = first_neighbour[root], end = first_neighbour[root + 1];
+  int top = 0, branch = -1;  // top: frames in use, the depth of v
+  for (;;) {
+    if (next == end) {
+      subtree_size[v] = reached - subtree_size[v];
+      if (top == 0) return;
+      --top;
+      v = frames[top].vertex;
+      next = frames[top].next;
+      end = first_neighbour[v + 1];
+      continue;
     }
-    rank_present[word] = 0;
-  }
-}
-
-// Sorts visit_list[0 .. count) by rank, that is by value, largest first.
-void sort_by_rank(int count) {
-  if (count <= kInsertionSortUpTo) {
-    insertion_sort_by_rank(count);
-  } else if (count < kPlacementFrom) {
-    radix_sort_by_rank(count);
-  } else {
-    place_by_rank(count);
+    int e = adjacency[next++];
+    // Skips removed vertices and the parent, the only neighbour reached already.
+    if (last_search[e] >= stamp) continue;
+    last_search[e] = stamp;
+    frames[top++] = {v, next};
+    if (top == 1) branch = e;
+    place[e] = {top, branch};
+    subtree_size[e] = reached++;
+    v = e;
+    next = first_neighbour[e];
+    end = first_neighbour[e + 1];
   }
 }
 
@@ -201,16 +138,30 @@ T select_without_branch(bool c, T if_true, T if_false) {
   return if_false ^ ((if_true ^ if_false) & static_cast<T>(-static_cast<T>(c)));
 }
 
-// Sweeps the sorted visit_list keeping h, the largest depth seen, g, the branch of that vertex,
-// and f, the largest depth seen in a branch other than g; each vertex m meets the deepest
-// earlier vertex of another branch, and its own value is the smaller of the two.
-void sweep(int count) {
+// The sweep meets a large component's vertices in value order, so its loads of place are as
+// good as random; it asks for the one kPrefetchAhead entries on while it works on this one.
+constexpr int kPrefetchAhead = 16;
+#if defined(__GNUC__)
+void prefetch(const void* address) { __builtin_prefetch(address); }
+#else
+void prefetch(const void*) {}
+#endif
+
+// Sweeps from[0 .. count), a component in value order with place filled by a search from
+// centroid, keeping h, the largest depth seen, g, the branch of that vertex, and f, the largest
+// depth seen in a branch other than g; each vertex m meets the deepest earlier vertex of another
+// branch, and its own value is the smaller of the two. Each entry but the centroid's is then
+// copied to split_cursor of its branch, so that each branch's entries keep their order; the
+// centroid and branches of one vertex, which need no list, all go to the slot `spare`.
+void sweep_and_split(const Visit* from, int count, int centroid, Visit* to, int spare) {
   int h = -1, g = -1, f = -1;
   for (int i = 0; i < count; ++i) {
-    Visit visit = visit_list[i];
-    int value_m = value_by_rank[rank_in(visit)];
-    int dm = depth_in(visit);
-    int bm = branch_in(visit);
+    prefetch(&place[vertex_in(from[std::min(i + kPrefetchAhead, count - 1)])]);
+    Visit visit = from[i];
+    int m = vertex_in(visit);
+    int value_m = value_in(visit);
+    int dm = place[m].depth;
+    int bm = place[m].branch;
     bool same_branch = bm == g;
     int r = select_without_branch(same_branch, f, h);
     long long candidate = static_cast<long long>(r + dm) * value_m;
@@ -220,6 +171,10 @@ void sweep(int count) {
     g = select_without_branch(dm > h, bm, g);
     f = select_without_branch(same_branch, f, std::max(f, std::min(h, dm)));
     h = std::max(h, dm);
+    int& cursor = split_cursor[select_without_branch(bm < 0, centroid, bm)];
+    int slot = cursor;
+    to[slot] = visit;
+    cursor = slot + (slot != spare);
   }
 }
 
@@ -244,36 +199,49 @@ int find_centroid(int v) {
   return current;
 }
 
-// Processes the component of v. subtree_size already holds the sizes a search from v would
-// find: for vertex 0 the numbering search left them, and for a component next to a centroid the
-// centroid's search did, since both root the component at v; so that search is not run again.
-void process(int v) {
-  int centroid = find_centroid(v);
+// Processes the component of v, whose list in value order is list[lo .. lo + S) with S its size.
+// subtree_size already holds the sizes a search from v would find: for vertex 0 the numbering
+// search left them, and for a component next to a centroid the centroid's search did, since
+// both root the component at v; so that search is not run again.
+void process(int v, Visit* list, Visit* other, int lo) {
+  const int size = subtree_size[v];
+  const int centroid = find_centroid(v);
   search_from(centroid);
-  sort_by_rank(visit_count);
-  sweep(visit_count);
+  // The child components, each e's of subtree_size[e] vertices, get consecutive ranges of other
+  // from lo, in list order; they fill at most size - 1 slots, so the last one is spare.
+  const int spare = lo + size - 1;
+  split_cursor[centroid] = spare;
+  int start = lo;
+  for (int i = first_neighbour[centroid]; i < first_neighbour[centroid + 1]; ++i) {
+    int e = adjacency[i];
+    if (removed(e)) continue;
+    if (subtree_size[e] == 1) {
+      split_cursor[e] = spare;
+    } else {
+      split_cursor[e] = start;
+      start += subtree_size[e];
+    }
+  }
+  sweep_and_split(list + lo, size, centroid, other, spare);
   mark_removed(centroid);
   for (int i = first_neighbour[centroid]; i < first_neighbour[centroid + 1]; ++i) {
     int e = adjacency[i];
     if (removed(e)) continue;
-    // e's component has subtree_size[e] vertices (processing a sibling component searches only
-    // inside that one). One vertex alone holds no pair: its search, sort and sweep would find
-    // nothing, so it is only removed (the leaves of a star, and many last components of a tree).
+    // One vertex alone holds no pair: its search and sweep would find nothing, so it is only
+    // removed (the leaves of a star, and many last components of a tree). Processing a sibling
+    // component searches only inside that one, so subtree_size[e] and split_cursor[e], which
+    // the split left at the end of e's range, still hold.
     if (subtree_size[e] == 1) {
       mark_removed(e);
     } else {
-      process(e);
+      process(e, other, list, split_cursor[e] - subtree_size[e]);
     }
   }
 }
 
-// The key of a signed value that orders the values from largest to smallest as unsigned
-// numbers: the flipped sign bit orders them from smallest to largest, the complement reverses.
-std::uint32_t descending_key(int x) { return ~(static_cast<std::uint32_t>(x) ^ 0x80000000u); }
-
-// One stable counting pass of an LSD radix sort of (key, vertex) words on the kKeyDigitBits
-// bits of the key from `shift` up; 11 bits, so three passes cover the key and the 2^11 counters
-// (8 KiB) stay in the L1 cache.
+// One stable counting pass of an LSD radix sort of visit words on the kKeyDigitBits bits of the
+// key from `shift` up; 11 bits, so three passes cover the key and the 2^11 counters (8 KiB) stay
+// in the L1 cache.
 constexpr int kKeyDigitBits = 11;
 constexpr Visit kKeyDigitMask = (Visit{1} << kKeyDigitBits) - 1;
 
@@ -284,22 +252,19 @@ void key_pass(const Visit* from, Visit* to, int count, int shift) {
   for (int i = 0; i < count; ++i) to[start[from[i] >> shift & kKeyDigitMask]++] = from[i];
 }
 
-// Ranks the values of vertices 0 .. count - 1 largest first, in visit_list and sort_buffer.
-void rank_values(int count) {
+// Lists vertices 0 .. count - 1 in falling order of value, in visit_list and split_list; returns
+// the array that holds the list.
+Visit* order_by_value(int count) {
   for (int v = 0; v < count; ++v) {
     visit_list[v] = static_cast<Visit>(descending_key(value[v])) << 32 | static_cast<Visit>(v);
   }
   Visit* from = visit_list;
-  Visit* to = sort_buffer;
+  Visit* to = split_list;
   for (int shift = 32; shift < 64; shift += kKeyDigitBits) {
     key_pass(from, to, count, shift);
     std::swap(from, to);
   }
-  for (int r = 0; r < count; ++r) {
-    int v = static_cast<int>(from[r] & 0xffffffffu);
-    rank_of[v] = r;
-    value_by_rank[r] = value[v];
-  }
+  return from;
 }
 
 // Reads the input; false when n is outside 0 .. kMaxN and nothing is to be written.
@@ -337,18 +302,32 @@ void build_adjacency() {
   }
 }
 
-// Numbers the vertices below v in the order a search from v first reaches them, and sizes
-// their subtrees as that search does, storing the sizes under the new numbers.
-int number_from(int v) {
-  int new_number = numbered++;
-  number[v] = new_number + 1;
-  int size = 1;
-  const int* end = adjacency + first_neighbour[v + 1];
-  for (const int* e = adjacency + first_neighbour[v]; e != end; ++e) {
-    if (number[*e] == 0) size += number_from(*e);
+// Numbers the vertices of root's component in the order a depth-first walk from root, entering
+// neighbours in list order, first reaches them, and sizes their subtrees in that walk, storing
+// the sizes under the new numbers: a preorder number's subtree is the numbers given from it on
+// until its walk is done.
+void number_from(int root) {
+  number[root] = ++numbered;
+  int v = root, next = first_neighbour[root], end = first_neighbour[root + 1];
+  for (int top = 0;;) {
+    if (next == end) {
+      int new_number = number[v] - 1;
+      subtree_size[new_number] = numbered - new_number;
+      if (top == 0) return;
+      --top;
+      v = frames[top].vertex;
+      next = frames[top].next;
+      end = first_neighbour[v + 1];
+      continue;
+    }
+    int e = adjacency[next++];
+    if (number[e] != 0) continue;
+    number[e] = ++numbered;
+    frames[top++] = {v, next};
+    v = e;
+    next = first_neighbour[e];
+    end = first_neighbour[e + 1];
   }
-  subtree_size[new_number] = size;
-  return size;
 }
 
 // Moves the values of vertices 0 .. count - 1 to their new numbers, and the edges' ends: an end
@@ -404,12 +383,10 @@ void keep_search_tree_edges() {
 }
 
 // Renumbers vertex 0's component in the order the search from vertex 0 reaches it, so that
-// the searches, which take the same paths, walk the tables mostly forwards. The neighbour lists
-// keep their order and vertex 0 stays 0, so every search, walk and sweep meets the same vertices
-// in the same order as on the input's numbers, and the answer is the same. The numbering is
-// itself the first search from vertex 0 and leaves its subtree sizes. When the component is not
-// a tree (it has more edges than vertices less one), only the spanning tree of that search is
-// kept. Returns the component's vertex count.
+// the searches, which take the same paths, walk the tables mostly forwards. Vertex 0 stays 0.
+// The numbering is itself the first search from vertex 0 and leaves its subtree sizes. When the
+// component is not a tree (it has more edges than vertices less one), only the spanning tree of
+// that search is kept. Returns the component's vertex count.
 int renumber(int count) {
   build_adjacency();
   number_from(0);
@@ -422,9 +399,9 @@ void main_flow() {
   // Without an input file there is nothing to answer, and no output file is written.
   if (!std::freopen("tree.in", "r", stdin) || !std::freopen("tree.out", "w", stdout)) return;
   if (!read_input()) return;
-  vertex_count = renumber(std::max(n, 1));
-  rank_values(vertex_count);
-  process(0);
+  int vertex_count = renumber(std::max(n, 1));
+  Visit* list = order_by_value(vertex_count);
+  process(0, list, list == visit_list ? split_list : visit_list, 0);
   std::printf("%lld\n", best);
 }
 
