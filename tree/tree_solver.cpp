@@ -66,15 +66,6 @@ int search_number;
 bool removed(int v) { return last_search[v] == kRemoved; }
 void mark_removed(int v) { last_search[v] = kRemoved; }
 
-// The vertices above the one a search stands on, root first, each with the place in adjacency
-// of its next neighbour to try. A search runs as deep as the tree is tall, and a frame of two
-// numbers touches far fewer fresh pages than a call frame would.
-struct Frame {
-  int vertex;
-  int next;
-};
-Frame frames[kMaxN];
-
 // A visit_list entry: the vertex's value as a key that orders the values from largest to
 // smallest as unsigned numbers, in the top 32 bits, and the vertex in the low 32.
 using Visit = std::uint64_t;
@@ -93,15 +84,36 @@ Visit split_list[kMaxN];
 // a star's centroid, which has a neighbour in every page of it, touches no fresh page.
 int* const split_cursor = input_value;
 
+// A search's frames (see search_from). They live in the edge tables, dead once the adjacency is
+// built, whose pages are touched already; a search runs at most half a component deep.
+int* const search_frame_vertex = edge_a;
+int* const search_frame_next = edge_b;
+
+// The numbering walk's stack of the vertices above the one it stands on, root first, each with
+// the place in adjacency of its next neighbour to try (vertex << 32 | place). The walk runs as
+// deep as the tree is tall; split_list is not in use yet then, and its pages are touched later
+// anyway, where a call stack would touch fresh ones.
+Visit* const numbering_frames = split_list;
+Visit frame_of(int vertex, int next) { return static_cast<Visit>(vertex) << 32 | static_cast<Visit>(next); }
+
 long long best;
 
-// Searches the component of root: depth, branch and subtree_size of each vertex it reaches.
-// Emulates a depth-first walk that enters neighbours in list order, with the vertex it stands on
-// held in registers and only the vertices above it in frames; the subtree sizes, which the
-// centroid walks read, do not depend on that order in a tree.
+// c ? if_true : if_false computed by masks: the sweep's tests depend on depths and branches
+// that are as good as random, and a compiler turns plain selects back into branches.
+template <class T>
+T select_without_branch(bool c, T if_true, T if_false) {
+  return if_false ^ ((if_true ^ if_false) & static_cast<T>(-static_cast<T>(c)));
+}
+
+// Searches the component of root: depth, branch and subtree_size of each vertex it reaches. A
+// depth-first walk that enters neighbours in list order, with the vertex it stands on held in
+// registers and the vertices above it in search_frame_vertex and search_frame_next (the place
+// in adjacency of each one's next neighbour to try). A subtree's vertices are reached one after
+// another, so a vertex's size is the count reached when its walk ends less the count at its
+// entry, which subtree_size holds meanwhile.
 void search_from(int root) {
   const int stamp = ++search_number;
-  int reached = 1;  // subtree_size[v] holds reached at v's entry until v's subtree is done
+  int reached = 1;
   last_search[root] = stamp;
   place[root] = {0, -1};
   subtree_size[root] = 0;
@@ -112,8 +124,8 @@ void search_from(int root) {
       subtree_size[v] = reached - subtree_size[v];
       if (top == 0) return;
       --top;
-      v = frames[top].vertex;
-      next = frames[top].next;
+      v = search_frame_vertex[top];
+      next = search_frame_next[top];
       end = first_neighbour[v + 1];
       continue;
     }
@@ -121,21 +133,16 @@ void search_from(int root) {
     // Skips removed vertices and the parent, the only neighbour reached already.
     if (last_search[e] >= stamp) continue;
     last_search[e] = stamp;
-    frames[top++] = {v, next};
-    if (top == 1) branch = e;
+    search_frame_vertex[top] = v;
+    search_frame_next[top] = next;
+    ++top;
+    branch = select_without_branch(top == 1, e, branch);
     place[e] = {top, branch};
     subtree_size[e] = reached++;
     v = e;
     next = first_neighbour[e];
     end = first_neighbour[e + 1];
   }
-}
-
-// c ? if_true : if_false computed by masks: the sweep's tests depend on depths and branches
-// that are as good as random, and a compiler turns plain selects back into branches.
-template <class T>
-T select_without_branch(bool c, T if_true, T if_false) {
-  return if_false ^ ((if_true ^ if_false) & static_cast<T>(-static_cast<T>(c)));
 }
 
 // The sweep meets a large component's vertices in value order, so its loads of place are as
@@ -315,15 +322,15 @@ void number_from(int root) {
       subtree_size[new_number] = numbered - new_number;
       if (top == 0) return;
       --top;
-      v = frames[top].vertex;
-      next = frames[top].next;
+      v = static_cast<int>(numbering_frames[top] >> 32);
+      next = static_cast<int>(numbering_frames[top] & 0xffffffffu);
       end = first_neighbour[v + 1];
       continue;
     }
     int e = adjacency[next++];
     if (number[e] != 0) continue;
     number[e] = ++numbered;
-    frames[top++] = {v, next};
+    numbering_frames[top++] = frame_of(v, next);
     v = e;
     next = first_neighbour[e];
     end = first_neighbour[e + 1];
