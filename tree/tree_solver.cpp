@@ -13,7 +13,7 @@
 // Tested: cases worked out by hand, 131072-vertex paths and a star under small stack limits, an
 // all-pairs reference on random small and medium trees, graphs that are not trees (survive only).
 #include <algorithm>
-#include <climits>
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 
@@ -56,16 +56,11 @@ struct Place {
 Place place[kMaxN];
 int subtree_size[kMaxN];
 
-// last_search[v]: the number of the latest search that reached v, or kRemoved once v has served
-// as a centroid. One comparison with the current search's number then skips removed vertices and
-// those the search has reached already (in a tree, only the parent).
-constexpr int kRemoved = INT_MAX;
-int last_search[kMaxN];
-int search_number;
-
-bool removed(int v) { return last_search[v] == kRemoved; }
-void mark_removed(int v) { last_search[v] = kRemoved; }
-
+// removed[v]: v has served as a centroid (or was a component of one vertex). A removed vertex
+// is also gone from its neighbours' lists: the live part of v's list is
+// adjacency[first_neighbour[v] .. neighbour_end[v] - 1], so that a search skips only the parent,
+// a number it holds in a register, instead of loading a flag for every neighbour.
+bool removed[kMaxN];
 // A visit_list entry: the vertex's value as a key that orders the values from largest to
 // smallest as unsigned numbers, in the top 32 bits, and the vertex in the low 32.
 using Visit = std::uint64_t;
@@ -84,9 +79,12 @@ Visit split_list[kMaxN];
 // a star's centroid, which has a neighbour in every page of it, touches no fresh page.
 int* const split_cursor = input_value;
 
+// neighbour_end lives in number, dead once the vertices are renumbered.
+int* const neighbour_end = number;
+
 // A search's frames (see search_from). They live in the edge tables, dead once the adjacency is
 // built, whose pages are touched already; a search runs at most half a component deep.
-int* const search_frame_vertex = edge_a;
+int* const search_path = edge_a;
 int* const search_frame_next = edge_b;
 
 // The numbering walk's stack of the vertices above the one it stands on, root first, each with
@@ -106,42 +104,58 @@ T select_without_branch(bool c, T if_true, T if_false) {
 }
 
 // Searches the component of root: depth, branch and subtree_size of each vertex it reaches. A
-// depth-first walk that enters neighbours in list order, with the vertex it stands on held in
-// registers and the vertices above it in search_frame_vertex and search_frame_next (the place
-// in adjacency of each one's next neighbour to try). A subtree's vertices are reached one after
-// another, so a vertex's size is the count reached when its walk ends less the count at its
-// entry, which subtree_size holds meanwhile.
+// depth-first walk that enters the live neighbours in list order, with the vertex it stands on
+// and its parent held in registers: search_path[d + 1] is the vertex at depth d on the way down
+// (search_path[0] = -1 stands for the root's parent) and search_frame_next[d] the place in
+// adjacency of its next neighbour to try. A subtree's vertices are reached one after another,
+// so a vertex's size is the count reached when its walk ends less the count at its entry,
+// which subtree_size holds meanwhile.
 void search_from(int root) {
-  const int stamp = ++search_number;
   int reached = 1;
-  last_search[root] = stamp;
   place[root] = {0, -1};
   subtree_size[root] = 0;
-  int v = root, next = first_neighbour[root], end = first_neighbour[root + 1];
-  int top = 0, branch = -1;  // top: frames in use, the depth of v
+  search_path[0] = -1;
+  int v = root, parent = -1, next = first_neighbour[root], end = neighbour_end[root];
+  int top = 0, branch = -1;  // top: the depth of v
   for (;;) {
     if (next == end) {
       subtree_size[v] = reached - subtree_size[v];
       if (top == 0) return;
       --top;
-      v = search_frame_vertex[top];
+      v = parent;
+      parent = search_path[top];
       next = search_frame_next[top];
-      end = first_neighbour[v + 1];
+      end = neighbour_end[v];
       continue;
     }
     int e = adjacency[next++];
-    // Skips removed vertices and the parent, the only neighbour reached already.
-    if (last_search[e] >= stamp) continue;
-    last_search[e] = stamp;
-    search_frame_vertex[top] = v;
+    // The live neighbours are the parent and the children.
+    if (e == parent) continue;
+    assert(!removed[e]);
     search_frame_next[top] = next;
-    ++top;
+    search_path[++top] = v;
     branch = select_without_branch(top == 1, e, branch);
     place[e] = {top, branch};
     subtree_size[e] = reached++;
+    parent = v;
     v = e;
     next = first_neighbour[e];
-    end = first_neighbour[e + 1];
+    end = neighbour_end[e];
+  }
+}
+
+// Marks c removed and takes it out of the live part of each neighbour's list, by a swap with
+// that part's last entry: the order of a list does not change what a search or a centroid walk
+// finds, since in a tree at most one neighbour holds half a component.
+void remove_centroid(int c) {
+  removed[c] = true;
+  for (int i = first_neighbour[c]; i < neighbour_end[c]; ++i) {
+    int e = adjacency[i];
+    int last = --neighbour_end[e];
+    int k = first_neighbour[e];
+    while (adjacency[k] != c) ++k;
+    adjacency[k] = adjacency[last];
+    adjacency[last] = c;
   }
 }
 
@@ -185,12 +199,12 @@ void sweep_and_split(const Visit* from, int count, int centroid, Visit* to, int 
   }
 }
 
-// The first neighbour of v, other than previous and not removed, whose subtree holds at least
-// half of a component of `size` vertices; -1 when there is none.
+// The first live neighbour of v other than previous whose subtree holds at least half of a
+// component of `size` vertices; -1 when there is none.
 int heavy_neighbour(int v, int previous, int size) {
-  for (int i = first_neighbour[v]; i < first_neighbour[v + 1]; ++i) {
+  for (int i = first_neighbour[v]; i < neighbour_end[v]; ++i) {
     int e = adjacency[i];
-    if (e != previous && !removed(e) && 2 * subtree_size[e] >= size) return e;
+    if (e != previous && 2 * subtree_size[e] >= size) return e;
   }
   return -1;
 }
@@ -219,9 +233,8 @@ void process(int v, Visit* list, Visit* other, int lo) {
   const int spare = lo + size - 1;
   split_cursor[centroid] = spare;
   int start = lo;
-  for (int i = first_neighbour[centroid]; i < first_neighbour[centroid + 1]; ++i) {
+  for (int i = first_neighbour[centroid]; i < neighbour_end[centroid]; ++i) {
     int e = adjacency[i];
-    if (removed(e)) continue;
     if (subtree_size[e] == 1) {
       split_cursor[e] = spare;
     } else {
@@ -230,16 +243,16 @@ void process(int v, Visit* list, Visit* other, int lo) {
     }
   }
   sweep_and_split(list + lo, size, centroid, other, spare);
-  mark_removed(centroid);
-  for (int i = first_neighbour[centroid]; i < first_neighbour[centroid + 1]; ++i) {
+  remove_centroid(centroid);
+  // The centroid's own list keeps its live part: those are the child components' vertices.
+  for (int i = first_neighbour[centroid]; i < neighbour_end[centroid]; ++i) {
     int e = adjacency[i];
-    if (removed(e)) continue;
     // One vertex alone holds no pair: its search and sweep would find nothing, so it is only
     // removed (the leaves of a star, and many last components of a tree). Processing a sibling
     // component searches only inside that one, so subtree_size[e] and split_cursor[e], which
     // the split left at the end of e's range, still hold.
     if (subtree_size[e] == 1) {
-      mark_removed(e);
+      removed[e] = true;
     } else {
       process(e, other, list, split_cursor[e] - subtree_size[e]);
     }
@@ -407,6 +420,7 @@ void main_flow() {
   if (!std::freopen("tree.in", "r", stdin) || !std::freopen("tree.out", "w", stdout)) return;
   if (!read_input()) return;
   int vertex_count = renumber(std::max(n, 1));
+  for (int v = 0; v < vertex_count; ++v) neighbour_end[v] = first_neighbour[v + 1];
   Visit* list = order_by_value(vertex_count);
   process(0, list, list == visit_list ? split_list : visit_list, 0);
   std::printf("%lld\n", best);
