@@ -26,8 +26,15 @@ constexpr int kMaxN = 131072;
 
 int n;
 int input_value[kMaxN];
-int edge_a[kMaxN], edge_b[kMaxN];  // the edges as read, 0-based, later renumbered
+// The edges as read, 0-based and later renumbered, each in one word: end a in the top 32 bits
+// and end b in the low 32, so that the table can serve as split_list once it is dead.
+using Edge = std::uint64_t;
+Edge edges[kMaxN];
 int edge_count;
+
+Edge make_edge(int a, int b) { return static_cast<Edge>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b); }
+int end_a(Edge edge) { return static_cast<int>(static_cast<std::uint32_t>(edge >> 32)); }
+int end_b(Edge edge) { return static_cast<int>(static_cast<std::uint32_t>(edge)); }
 
 // The vertices of vertex 0's component, numbered 0.. in the order a search from vertex 0 first
 // reaches them; number[v] is 1 + the new number of input vertex v, 0 when unreached.
@@ -70,9 +77,10 @@ int vertex_in(Visit visit) { return static_cast<int>(visit & 0xffffffffu); }
 
 // The components' lists in value order, largest first. A component of S vertices holds a range
 // [lo, lo + S) of one of the two arrays; its centroid splits it by branch into the same range of
-// the other, where each child component gets a range of its own.
+// the other, where each child component gets a range of its own. split_list lives in the edge
+// table, dead once the adjacency is built, whose pages are touched already.
 Visit visit_list[kMaxN];
-Visit split_list[kMaxN];
+Visit* const split_list = edges;
 
 // split_cursor[e], for a neighbour e of the centroid being split: where the next entry of e's
 // branch goes. It lives in input_value, which is dead once the values are renumbered, so that
@@ -82,16 +90,17 @@ int* const split_cursor = input_value;
 // neighbour_end lives in number, dead once the vertices are renumbered.
 int* const neighbour_end = number;
 
-// A search's frames (see search_from). They live in the edge tables, dead once the adjacency is
-// built, whose pages are touched already; a search runs at most half a component deep.
-int* const search_path = edge_a;
-int* const search_frame_next = edge_b;
+// A search's frames (see search_from), in tables dead by then: value, once the values are in
+// visit_list, and parent_of, whose pages only a search as deep as them touches. A search from
+// a centroid runs at most half a component deep.
+int* const search_path = value;
+int* const search_frame_next = parent_of;
 
 // The numbering walk's stack of the vertices above the one it stands on, root first, each with
 // the place in adjacency of its next neighbour to try (vertex << 32 | place). The walk runs as
-// deep as the tree is tall; split_list is not in use yet then, and its pages are touched later
+// deep as the tree is tall; visit_list is not in use yet then, and its pages are touched later
 // anyway, where a call stack would touch fresh ones.
-Visit* const numbering_frames = split_list;
+Visit* const numbering_frames = visit_list;
 Visit frame_of(int vertex, int next) { return static_cast<Visit>(vertex) << 32 | static_cast<Visit>(next); }
 
 long long best;
@@ -296,9 +305,7 @@ bool read_input() {
     int a = 0, b = 0;
     std::scanf("%d%d", &a, &b);
     if (a < 1 || a > n || b < 1 || b > n) continue;
-    edge_a[edge_count] = a - 1;
-    edge_b[edge_count] = b - 1;
-    ++edge_count;
+    edges[edge_count++] = make_edge(a - 1, b - 1);
   }
   return true;
 }
@@ -310,15 +317,17 @@ void build_adjacency() {
   // Counted two places up and summed, first_neighbour[v + 1] is where v's list starts; it
   // then serves as v's fill cursor and ends where v + 1's list starts.
   for (int i = 0; i < edge_count; ++i) {
-    if (edge_a[i] < 0 || edge_b[i] < 0) continue;
-    ++first_neighbour[edge_a[i] + 2];
-    ++first_neighbour[edge_b[i] + 2];
+    int a = end_a(edges[i]), b = end_b(edges[i]);
+    if (a < 0 || b < 0) continue;
+    ++first_neighbour[a + 2];
+    ++first_neighbour[b + 2];
   }
   for (int v = 0; v <= kMaxN; ++v) first_neighbour[v + 1] += first_neighbour[v];
   for (int i = 0; i < edge_count; ++i) {
-    if (edge_a[i] < 0 || edge_b[i] < 0) continue;
-    adjacency[first_neighbour[edge_a[i] + 1]++] = edge_b[i];
-    adjacency[first_neighbour[edge_b[i] + 1]++] = edge_a[i];
+    int a = end_a(edges[i]), b = end_b(edges[i]);
+    if (a < 0 || b < 0) continue;
+    adjacency[first_neighbour[a + 1]++] = b;
+    adjacency[first_neighbour[b + 1]++] = a;
   }
 }
 
@@ -358,9 +367,9 @@ int renumber_values_and_edges(int count) {
   }
   int inside = 0;
   for (int i = 0; i < edge_count; ++i) {
-    edge_a[i] = number[edge_a[i]] - 1;
-    edge_b[i] = number[edge_b[i]] - 1;
-    inside += edge_a[i] >= 0;
+    int a = number[end_a(edges[i])] - 1;
+    edges[i] = make_edge(a, number[end_b(edges[i])] - 1);
+    inside += a >= 0;
   }
   return inside;
 }
@@ -393,11 +402,11 @@ int search_child(int a, int b) {
 void keep_search_tree_edges() {
   find_parents(numbered);
   for (int i = 0; i < edge_count; ++i) {
-    int child = search_child(edge_a[i], edge_b[i]);
+    int child = search_child(end_a(edges[i]), end_b(edges[i]));
     if (child >= 0) {
       parent_of[child] = -1;  // so that a repeat of this edge is not kept again
     } else {
-      edge_a[i] = edge_b[i] = -1;
+      edges[i] = make_edge(-1, -1);
     }
   }
 }
