@@ -1,11 +1,12 @@
 // tree_solver: the largest score over all pairs of distinct vertices of a tree, a pair scoring the
 // number of edges between them times the smaller of their two values; 0 when none scores above 0.
-// Centroid decomposition from the component of vertex 1, each centroid's component swept once in
-// falling order of value: each vertex meets the deepest earlier vertex of another branch. The
-// order comes from one radix sort of all values: a component's visit_list is cut out of its
-// parent's by a stable split on `branch`, so every list stays in value order without a sort.
-// Searches are iterative (frames), and fill depth, branch and subtree_size.
-// Time: O(n log n). Memory: about 9 MiB of static tables, no deep recursion.
+// Centroid decomposition from the component of vertex 1: at each centroid an iterative search
+// fills depth, branch and subtree_size, and one sweep of the component's visit_list in falling
+// order of value meets each vertex with the deepest earlier vertex of another branch (h, g, f).
+// The order is exact and made once: a radix sort of all values lists the first component, and
+// each sweep also splits its list stably by branch into the lists of the child components. A
+// removed centroid leaves its neighbours' adjacency lists, so a search skips only the parent.
+// Time: O(n log n). Memory: about 8 MiB of static tables, several reused once dead.
 // Outside the data model: n < 0 or n > 131072 writes nothing; an edge with an end outside 1..n is
 // ignored; when the edges are not a tree, vertex 1's component is solved along the spanning tree
 // its first search follows (cycle-closing, repeated and loop edges dropped), so the decomposition
@@ -24,17 +25,20 @@ namespace {
 // The capacity of every per-vertex table; vertex numbers and depths are below it.
 constexpr int kMaxN = 131072;
 
+// Two 32-bit numbers in one word, the first in the top half; the edges and the visit_list
+// entries are such words, so that a dead edge table can hold a list.
+using Word = std::uint64_t;
+Word make_word(int high, int low) {
+  return static_cast<Word>(static_cast<std::uint32_t>(high)) << 32 |
+         static_cast<std::uint32_t>(low);
+}
+int high_of(Word word) { return static_cast<int>(static_cast<std::uint32_t>(word >> 32)); }
+int low_of(Word word) { return static_cast<int>(static_cast<std::uint32_t>(word)); }
+
 int n;
 int input_value[kMaxN];
-// The edges as read, 0-based and later renumbered, each in one word: end a in the top 32 bits
-// and end b in the low 32, so that the table can serve as split_list once it is dead.
-using Edge = std::uint64_t;
-Edge edges[kMaxN];
+Word edges[kMaxN];  // the edges as read (ends a, b), 0-based, later renumbered
 int edge_count;
-
-Edge make_edge(int a, int b) { return static_cast<Edge>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b); }
-int end_a(Edge edge) { return static_cast<int>(static_cast<std::uint32_t>(edge >> 32)); }
-int end_b(Edge edge) { return static_cast<int>(static_cast<std::uint32_t>(edge)); }
 
 // The vertices of vertex 0's component, numbered 0.. in the order a search from vertex 0 first
 // reaches them; number[v] is 1 + the new number of input vertex v, 0 when unreached.
@@ -49,7 +53,8 @@ int open_subtrees[kMaxN];
 
 // The neighbour lists of all vertices in one flat array, so that a search reads them in one
 // stream: v's are adjacency[first_neighbour[v] .. first_neighbour[v + 1] - 1], in the order the
-// edges were read.
+// edges were read. Once the decomposition starts, only the live part up to neighbour_end[v]
+// counts (see remove_centroid).
 int first_neighbour[kMaxN + 2];
 int adjacency[2 * kMaxN];
 
@@ -63,45 +68,43 @@ struct Place {
 Place place[kMaxN];
 int subtree_size[kMaxN];
 
-// removed[v]: v has served as a centroid (or was a component of one vertex). A removed vertex
-// is also gone from its neighbours' lists: the live part of v's list is
-// adjacency[first_neighbour[v] .. neighbour_end[v] - 1], so that a search skips only the parent,
-// a number it holds in a register, instead of loading a flag for every neighbour.
+// removed[v]: v has served as a centroid, or was left alone by one.
 bool removed[kMaxN];
+
 // A visit_list entry: the vertex's value as a key that orders the values from largest to
-// smallest as unsigned numbers, in the top 32 bits, and the vertex in the low 32.
-using Visit = std::uint64_t;
+// smallest as unsigned numbers, in the top half, and the vertex in the low half.
+using Visit = Word;
 std::uint32_t descending_key(int x) { return ~(static_cast<std::uint32_t>(x) ^ 0x80000000u); }
-int value_in(Visit visit) { return static_cast<int>(~static_cast<std::uint32_t>(visit >> 32) ^ 0x80000000u); }
-int vertex_in(Visit visit) { return static_cast<int>(visit & 0xffffffffu); }
+Visit make_visit(int value_v, int v) {
+  return make_word(static_cast<int>(descending_key(value_v)), v);
+}
+int value_in(Visit visit) {
+  return static_cast<int>(~static_cast<std::uint32_t>(high_of(visit)) ^ 0x80000000u);
+}
+int vertex_in(Visit visit) { return low_of(visit); }
 
 // The components' lists in value order, largest first. A component of S vertices holds a range
 // [lo, lo + S) of one of the two arrays; its centroid splits it by branch into the same range of
-// the other, where each child component gets a range of its own. split_list lives in the edge
-// table, dead once the adjacency is built, whose pages are touched already.
+// the other, where each child component gets a range of its own.
 Visit visit_list[kMaxN];
+
+// Tables that live in others, dead by the time they are used, whose pages are touched already
+// (a first touch of a page costs more than the work on it):
+// - split_list, the other list array, in edges, dead once the adjacency is built;
+// - split_cursor[e], where the next entry of the centroid's branch e goes (a star's centroid has
+//   a neighbour in every page), in input_value, dead once the values are renumbered;
+// - neighbour_end, in number, dead then too;
+// - a search's frames: search_path in value, dead once the values are in visit_list, and
+//   search_frame_next in parent_of, whose pages only a search as deep as them touches (a search
+//   from a centroid runs at most half a component deep);
+// - the numbering walk's frames, in visit_list, in use only after it: the walk runs as deep as
+//   the tree is tall, where a call stack would touch fresh pages.
 Visit* const split_list = edges;
-
-// split_cursor[e], for a neighbour e of the centroid being split: where the next entry of e's
-// branch goes. It lives in input_value, which is dead once the values are renumbered, so that
-// a star's centroid, which has a neighbour in every page of it, touches no fresh page.
 int* const split_cursor = input_value;
-
-// neighbour_end lives in number, dead once the vertices are renumbered.
 int* const neighbour_end = number;
-
-// A search's frames (see search_from), in tables dead by then: value, once the values are in
-// visit_list, and parent_of, whose pages only a search as deep as them touches. A search from
-// a centroid runs at most half a component deep.
 int* const search_path = value;
 int* const search_frame_next = parent_of;
-
-// The numbering walk's stack of the vertices above the one it stands on, root first, each with
-// the place in adjacency of its next neighbour to try (vertex << 32 | place). The walk runs as
-// deep as the tree is tall; visit_list is not in use yet then, and its pages are touched later
-// anyway, where a call stack would touch fresh ones.
-Visit* const numbering_frames = visit_list;
-Visit frame_of(int vertex, int next) { return static_cast<Visit>(vertex) << 32 | static_cast<Visit>(next); }
+Word* const numbering_frames = visit_list;
 
 long long best;
 
@@ -154,8 +157,10 @@ void search_from(int root) {
 }
 
 // Marks c removed and takes it out of the live part of each neighbour's list, by a swap with
-// that part's last entry: the order of a list does not change what a search or a centroid walk
-// finds, since in a tree at most one neighbour holds half a component.
+// that part's last entry, so that a search needs no test of removed: the only live neighbour it
+// has reached already is the parent, a number it holds in a register. The order of a list does
+// not change what a search or a centroid walk finds: a subtree's size does not depend on it, and
+// at most one neighbour other than the previous one holds half a component.
 void remove_centroid(int c) {
   removed[c] = true;
   for (int i = first_neighbour[c]; i < neighbour_end[c]; ++i) {
@@ -285,7 +290,7 @@ void key_pass(const Visit* from, Visit* to, int count, int shift) {
 // the array that holds the list.
 Visit* order_by_value(int count) {
   for (int v = 0; v < count; ++v) {
-    visit_list[v] = static_cast<Visit>(descending_key(value[v])) << 32 | static_cast<Visit>(v);
+    visit_list[v] = make_visit(value[v], v);
   }
   Visit* from = visit_list;
   Visit* to = split_list;
@@ -305,7 +310,7 @@ bool read_input() {
     int a = 0, b = 0;
     std::scanf("%d%d", &a, &b);
     if (a < 1 || a > n || b < 1 || b > n) continue;
-    edges[edge_count++] = make_edge(a - 1, b - 1);
+    edges[edge_count++] = make_word(a - 1, b - 1);
   }
   return true;
 }
@@ -317,14 +322,14 @@ void build_adjacency() {
   // Counted two places up and summed, first_neighbour[v + 1] is where v's list starts; it
   // then serves as v's fill cursor and ends where v + 1's list starts.
   for (int i = 0; i < edge_count; ++i) {
-    int a = end_a(edges[i]), b = end_b(edges[i]);
+    int a = high_of(edges[i]), b = low_of(edges[i]);
     if (a < 0 || b < 0) continue;
     ++first_neighbour[a + 2];
     ++first_neighbour[b + 2];
   }
   for (int v = 0; v <= kMaxN; ++v) first_neighbour[v + 1] += first_neighbour[v];
   for (int i = 0; i < edge_count; ++i) {
-    int a = end_a(edges[i]), b = end_b(edges[i]);
+    int a = high_of(edges[i]), b = low_of(edges[i]);
     if (a < 0 || b < 0) continue;
     adjacency[first_neighbour[a + 1]++] = b;
     adjacency[first_neighbour[b + 1]++] = a;
@@ -333,8 +338,9 @@ void build_adjacency() {
 
 // Numbers the vertices of root's component in the order a depth-first walk from root, entering
 // neighbours in list order, first reaches them, and sizes their subtrees in that walk, storing
-// the sizes under the new numbers: a preorder number's subtree is the numbers given from it on
-// until its walk is done.
+// the sizes under the new numbers: a vertex's subtree holds the numbers given from its own on
+// until its walk is done. The walk holds the vertex it stands on in registers and those above it
+// in numbering_frames, each with the place in adjacency of its next neighbour to try.
 void number_from(int root) {
   number[root] = ++numbered;
   int v = root, next = first_neighbour[root], end = first_neighbour[root + 1];
@@ -344,15 +350,15 @@ void number_from(int root) {
       subtree_size[new_number] = numbered - new_number;
       if (top == 0) return;
       --top;
-      v = static_cast<int>(numbering_frames[top] >> 32);
-      next = static_cast<int>(numbering_frames[top] & 0xffffffffu);
+      v = high_of(numbering_frames[top]);
+      next = low_of(numbering_frames[top]);
       end = first_neighbour[v + 1];
       continue;
     }
     int e = adjacency[next++];
     if (number[e] != 0) continue;
     number[e] = ++numbered;
-    numbering_frames[top++] = frame_of(v, next);
+    numbering_frames[top++] = make_word(v, next);
     v = e;
     next = first_neighbour[e];
     end = first_neighbour[e + 1];
@@ -367,8 +373,8 @@ int renumber_values_and_edges(int count) {
   }
   int inside = 0;
   for (int i = 0; i < edge_count; ++i) {
-    int a = number[end_a(edges[i])] - 1;
-    edges[i] = make_edge(a, number[end_b(edges[i])] - 1);
+    int a = number[high_of(edges[i])] - 1;
+    edges[i] = make_word(a, number[low_of(edges[i])] - 1);
     inside += a >= 0;
   }
   return inside;
@@ -402,11 +408,11 @@ int search_child(int a, int b) {
 void keep_search_tree_edges() {
   find_parents(numbered);
   for (int i = 0; i < edge_count; ++i) {
-    int child = search_child(end_a(edges[i]), end_b(edges[i]));
+    int child = search_child(high_of(edges[i]), low_of(edges[i]));
     if (child >= 0) {
       parent_of[child] = -1;  // so that a repeat of this edge is not kept again
     } else {
-      edges[i] = make_edge(-1, -1);
+      edges[i] = make_word(-1, -1);
     }
   }
 }
@@ -429,7 +435,7 @@ void main_flow() {
   if (!std::freopen("tree.in", "r", stdin) || !std::freopen("tree.out", "w", stdout)) return;
   if (!read_input()) return;
   int vertex_count = renumber(std::max(n, 1));
-  for (int v = 0; v < vertex_count; ++v) neighbour_end[v] = first_neighbour[v + 1];
+  for (int v = 0; v < vertex_count; ++v) neighbour_end[v] = first_neighbour[v + 1];  // all live
   Visit* list = order_by_value(vertex_count);
   process(0, list, list == visit_list ? split_list : visit_list, 0);
   std::printf("%lld\n", best);
