@@ -59,8 +59,9 @@ int first_neighbour[kMaxN + 2];
 int adjacency[2 * kMaxN];
 
 // What the latest search found of each vertex it reached: the edges from its root, and the
-// root's neighbour through which it was reached (-1 for the root). One record, so that the
-// sweep, which meets the vertices in value order, loads both with one access.
+// root's neighbour through which it was reached; the root is a branch of its own, labelled by
+// itself, so that the split finds its cursor like any other's. One record, so that the sweep,
+// which meets the vertices in value order, loads both with one access.
 struct Place {
   int depth;
   int branch;
@@ -124,11 +125,11 @@ T select_without_branch(bool c, T if_true, T if_false) {
 // which subtree_size holds meanwhile.
 void search_from(int root) {
   int reached = 1;
-  place[root] = {0, -1};
+  place[root] = {0, root};
   subtree_size[root] = 0;
   search_path[0] = -1;
   int v = root, parent = -1, next = first_neighbour[root], end = neighbour_end[root];
-  int top = 0, branch = -1;  // top: the depth of v
+  int top = 0, branch = root;  // top: the depth of v
   for (;;) {
     if (next == end) {
       subtree_size[v] = reached - subtree_size[v];
@@ -182,35 +183,40 @@ void prefetch(const void* address) { __builtin_prefetch(address); }
 void prefetch(const void*) {}
 #endif
 
-// Sweeps from[0 .. count), a component in value order with place filled by a search from
+// The depth h and f hold before any vertex of their kind is seen: so far below every real depth
+// that a partner depth r + dm of it stays negative, and the candidate then counts as 0.
+constexpr int kNoDepth = -(1 << 20);
+
+// Sweeps from[0 .. count), a component in value order with place filled by a search from its
 // centroid, keeping h, the largest depth seen, g, the branch of that vertex, and f, the largest
 // depth seen in a branch other than g; each vertex m meets the deepest earlier vertex of another
-// branch, and its own value is the smaller of the two. Each entry but the centroid's is then
-// copied to split_cursor of its branch, so that each branch's entries keep their order; the
-// centroid and branches of one vertex, which need no list, all go to the slot `spare`.
-void sweep_and_split(const Visit* from, int count, int centroid, Visit* to, int spare) {
-  int h = -1, g = -1, f = -1;
+// branch, and its own value is the smaller of the two. Each entry is then copied to
+// split_cursor of its branch, so that each branch's entries keep their order; the centroid's
+// and those of branches of one vertex, which need no list, all go to the slot `spare`.
+void sweep_and_split(const Visit* from, int count, Visit* to, int spare) {
+  int h = kNoDepth, g = -1, f = kNoDepth;
+  long long best_here = best;
   for (int i = 0; i < count; ++i) {
     prefetch(&place[vertex_in(from[std::min(i + kPrefetchAhead, count - 1)])]);
     Visit visit = from[i];
     int m = vertex_in(visit);
-    int value_m = value_in(visit);
     int dm = place[m].depth;
     int bm = place[m].branch;
     bool same_branch = bm == g;
     int r = select_without_branch(same_branch, f, h);
-    long long candidate = static_cast<long long>(r + dm) * value_m;
-    best = std::max(best, select_without_branch(r != -1, candidate, 0LL));
+    // 0 when r is kNoDepth: there is no partner (and best is at least 0 anyway).
+    long long candidate = static_cast<long long>(std::max(r + dm, 0)) * value_in(visit);
+    best_here = std::max(best_here, candidate);
     // The updates of h, g and f, using h >= f: when dm > h and bm != g, f becomes h and g
     // becomes bm; otherwise f becomes dm when dm > f and bm != g; then h becomes max(h, dm).
     g = select_without_branch(dm > h, bm, g);
     f = select_without_branch(same_branch, f, std::max(f, std::min(h, dm)));
     h = std::max(h, dm);
-    int& cursor = split_cursor[select_without_branch(bm < 0, centroid, bm)];
-    int slot = cursor;
+    int slot = split_cursor[bm];
     to[slot] = visit;
-    cursor = slot + (slot != spare);
+    split_cursor[bm] = slot + (slot != spare);
   }
+  best = best_here;
 }
 
 // The first live neighbour of v other than previous whose subtree holds at least half of a
@@ -256,7 +262,7 @@ void process(int v, Visit* list, Visit* other, int lo) {
       start += subtree_size[e];
     }
   }
-  sweep_and_split(list + lo, size, centroid, other, spare);
+  sweep_and_split(list + lo, size, other, spare);
   remove_centroid(centroid);
   // The centroid's own list keeps its live part: those are the child components' vertices.
   for (int i = first_neighbour[centroid]; i < neighbour_end[centroid]; ++i) {
