@@ -109,11 +109,20 @@ Word* const numbering_frames = visit_list;
 
 long long best;
 
-// c ? if_true : if_false computed by masks: the sweep's tests depend on depths and branches
-// that are as good as random, and a compiler turns plain selects back into branches.
+// c ? if_true : if_false without a branch: the sweep's tests depend on depths and branches that
+// are as good as random, and a compiler turns plain selects back into branches. On x86-64 one
+// conditional move; elsewhere masks.
 template <class T>
 T select_without_branch(bool c, T if_true, T if_false) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  asm("test %[c], %[c]\n\tcmovne %[t], %[f]"
+      : [f] "+r"(if_false)
+      : [c] "r"(c), [t] "r"(if_true)
+      : "cc");
+  return if_false;
+#else
   return if_false ^ ((if_true ^ if_false) & static_cast<T>(-static_cast<T>(c)));
+#endif
 }
 
 // Searches the component of root: depth, branch and subtree_size of each vertex it reaches. A
