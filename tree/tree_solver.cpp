@@ -114,6 +114,7 @@ long long best;
 // conditional move; elsewhere masks.
 template <class T>
 T select_without_branch(bool c, T if_true, T if_false) {
+  static_assert(sizeof(T) == 4 || sizeof(T) == 8, "a conditional move takes 32 or 64 bits");
 #if defined(__x86_64__) && defined(__GNUC__)
   asm("test %[c], %[c]\n\tcmovne %[t], %[f]"
       : [f] "+r"(if_false)
@@ -178,13 +179,14 @@ void remove_centroid(int c) {
     int last = --neighbour_end[e];
     int k = first_neighbour[e];
     while (adjacency[k] != c) ++k;
+    assert(k <= last);  // c is live in the list of each of its live neighbours
     adjacency[k] = adjacency[last];
     adjacency[last] = c;
   }
 }
 
 // The sweep meets a large component's vertices in value order, so its loads of place are as
-// good as random; it asks for the one kPrefetchAhead entries on while it works on this one.
+// good as random; it asks for the place of the entry kPrefetchAhead on while it works on this one.
 constexpr int kPrefetchAhead = 16;
 #if defined(__GNUC__)
 void prefetch(const void* address) { __builtin_prefetch(address); }
@@ -203,7 +205,7 @@ constexpr int kNoDepth = -(1 << 20);
 // split_cursor of its branch, so that each branch's entries keep their order; the centroid's
 // and those of branches of one vertex, which need no list, all go to the slot `spare`.
 void sweep_and_split(const Visit* from, int count, Visit* to, int spare) {
-  int h = kNoDepth, g = -1, f = kNoDepth;
+  int h = kNoDepth, g = -1, f = kNoDepth;  // g: no branch is labelled -1
   long long best_here = best;
   for (int i = 0; i < count; ++i) {
     prefetch(&place[vertex_in(from[std::min(i + kPrefetchAhead, count - 1)])]);
@@ -271,6 +273,7 @@ void process(int v, Visit* list, Visit* other, int lo) {
       start += subtree_size[e];
     }
   }
+  assert(start <= spare);
   sweep_and_split(list + lo, size, other, spare);
   remove_centroid(centroid);
   // The centroid's own list keeps its live part: those are the child components' vertices.
