@@ -126,27 +126,27 @@ T select_without_branch(bool c, T if_true, T if_false) {
 #endif
 }
 
-// Searches the component of root: depth, branch and subtree_size of each vertex it reaches. A
-// depth-first walk that enters the live neighbours in list order, with the vertex it stands on
-// and its parent held in registers: search_path[d + 1] is the vertex at depth d on the way down
-// (search_path[0] = -1 stands for the root's parent) and search_frame_next[d] the place in
-// adjacency of its next neighbour to try. A subtree's vertices are reached one after another,
-// so a vertex's size is the count reached when its walk ends less the count at its entry,
-// which subtree_size holds meanwhile.
-void search_from(int root) {
-  int reached = 1;
-  place[root] = {0, root};
-  subtree_size[root] = 0;
-  search_path[0] = -1;
-  int v = root, parent = -1, next = first_neighbour[root], end = neighbour_end[root];
-  int top = 0, branch = root;  // top: the depth of v
+// Searches the branch of root through its live neighbour first: depth, branch and subtree_size
+// of each vertex there. A depth-first walk that enters the live neighbours in list order, with
+// the vertex it stands on and its parent held in registers: search_path[d] is the vertex at
+// depth d on the way down and search_frame_next[d] the place in adjacency of its next neighbour
+// to try. A subtree's vertices are reached one after another, so a vertex's size is the count
+// reached when its walk ends less the count at its entry, which subtree_size holds meanwhile.
+// Returns the count reached, from `reached`.
+int search_branch(int root, int first, int reached) {
+  const int branch = first;
+  place[first] = {1, branch};
+  subtree_size[first] = reached++;
+  search_path[0] = root;
+  int v = first, parent = root, next = first_neighbour[first], end = neighbour_end[first];
+  int top = 1;  // the depth of v
   for (;;) {
     if (next == end) {
       subtree_size[v] = reached - subtree_size[v];
-      if (top == 0) return;
+      if (top == 1) return reached;
       --top;
       v = parent;
-      parent = search_path[top];
+      parent = search_path[top - 1];
       next = search_frame_next[top];
       end = neighbour_end[v];
       continue;
@@ -156,8 +156,7 @@ void search_from(int root) {
     if (e == parent) continue;
     assert(!removed[e]);
     search_frame_next[top] = next;
-    search_path[++top] = v;
-    branch = select_without_branch(top == 1, e, branch);
+    search_path[top++] = v;
     place[e] = {top, branch};
     subtree_size[e] = reached++;
     parent = v;
@@ -165,6 +164,17 @@ void search_from(int root) {
     next = first_neighbour[e];
     end = neighbour_end[e];
   }
+}
+
+// Searches the component of root, one branch after another: depth, branch and subtree_size of
+// each vertex in it.
+void search_from(int root) {
+  place[root] = {0, root};
+  int reached = 1;
+  for (int i = first_neighbour[root]; i < neighbour_end[root]; ++i) {
+    reached = search_branch(root, adjacency[i], reached);
+  }
+  subtree_size[root] = reached;
 }
 
 // Marks c removed and takes it out of the live part of each neighbour's list, by a swap with
@@ -187,7 +197,10 @@ void remove_centroid(int c) {
 
 // The sweep meets a large component's vertices in value order, so its loads of place are as
 // good as random; it asks for the place of the entry kPrefetchAhead on while it works on this one.
+// The search has just written the place of every vertex of the component, so below
+// kPrefetchFrom vertices (32 KiB of them) they are still in the L1 cache and it does not ask.
 constexpr int kPrefetchAhead = 16;
+constexpr int kPrefetchFrom = 4096;
 #if defined(__GNUC__)
 void prefetch(const void* address) { __builtin_prefetch(address); }
 #else
@@ -204,11 +217,12 @@ constexpr int kNoDepth = -(1 << 20);
 // branch, and its own value is the smaller of the two. Each entry is then copied to
 // split_cursor of its branch, so that each branch's entries keep their order; the centroid's
 // and those of branches of one vertex, which need no list, all go to the slot `spare`.
+template <bool kPrefetch>
 void sweep_and_split(const Visit* from, int count, Visit* to, int spare) {
   int h = kNoDepth, g = -1, f = kNoDepth;  // g: no branch is labelled -1
   long long best_here = best;
   for (int i = 0; i < count; ++i) {
-    prefetch(&place[vertex_in(from[std::min(i + kPrefetchAhead, count - 1)])]);
+    if (kPrefetch) prefetch(&place[vertex_in(from[std::min(i + kPrefetchAhead, count - 1)])]);
     Visit visit = from[i];
     int m = vertex_in(visit);
     int dm = place[m].depth;
@@ -274,7 +288,11 @@ void process(int v, Visit* list, Visit* other, int lo) {
     }
   }
   assert(start <= spare);
-  sweep_and_split(list + lo, size, other, spare);
+  if (size >= kPrefetchFrom) {
+    sweep_and_split<true>(list + lo, size, other, spare);
+  } else {
+    sweep_and_split<false>(list + lo, size, other, spare);
+  }
   remove_centroid(centroid);
   // The centroid's own list keeps its live part: those are the child components' vertices.
   for (int i = first_neighbour[centroid]; i < neighbour_end[centroid]; ++i) {
