@@ -248,3 +248,20 @@ function(add_judge_ready_tests)
     endif()
   endforeach()
 endfunction()
+
+# add_scaling(TASK GENERATOR PROFILE FLOOR PROGRAM... LIMIT N UNIT WORD): one line of the scaling
+# series per program (`cmake --build build --target scaling`, see bench/README.md): the program
+# and FLOOR timed on the input `GENERATOR PROFILE 1 n` prints, for n = 2^10, 2^11, ... up to N
+# and at N. The profile's n counts its operations, one WORD each; the series gives the
+# nanoseconds per operation above the floor.
+function(add_scaling task generator profile floor)
+  cmake_parse_arguments(ARG "" "LIMIT;UNIT" "" ${ARGN})
+  if(NOT ARG_LIMIT OR NOT ARG_UNIT)
+    message(FATAL_ERROR "add_scaling(${task} ${profile}) needs LIMIT and UNIT")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY SCALING_TARGETS ${generator} ${floor} ${ARG_UNPARSED_ARGUMENTS})
+  foreach(program IN LISTS ARG_UNPARSED_ARGUMENTS)
+    set_property(GLOBAL APPEND PROPERTY SCALING_ROWS
+      "${task}\t$<TARGET_FILE:${generator}>\t${profile}\t$<TARGET_FILE:${floor}>\t$<TARGET_FILE:${program}>\t${ARG_LIMIT}\t${ARG_UNIT}")
+  endforeach()
+endfunction()
