@@ -568,8 +568,8 @@ struct ScalingPlan {
   double min_seconds;
 };
 
-constexpr ScalingPlan kScalingFull = {10, 1, 11, 101, 0.5};
-constexpr ScalingPlan kScalingQuick = {10, 2, 5, 25, 0.1};
+constexpr ScalingPlan kScalingFull = {10, 1, 11, 301, 1.0};
+constexpr ScalingPlan kScalingQuick = {10, 2, 5, 51, 0.2};
 
 // One line of the scaling manifest: task, generator, profile, floor, program, the largest n, and
 // the word for what one of the n operations is (tab-separated).

@@ -181,7 +181,7 @@ Test large_test(Rng& rng, const std::string& profile) {
   const long long n = profile == "divisors-sum" ? size_or(100010, 1, 100010) : 100010;
   Test test{n, 3, kInt32Max, {}};
   if (profile == "ones") {
-    test.values.assign(n, 1);
+    test.values.assign(static_cast<std::size_t>(n), 1);
     return test;
   }
   test.product = kManyDivisors;
