@@ -1,14 +1,17 @@
-// anagrams_a, anagrams_b, anagrams_d, anagrams_e, anagrams_f: the smallest 1-based position at
-// which n consecutive text values are a rearrangement of the pattern, or "NO", by a sliding window
-// of value counts.
-// Time O(n + m) after clearing a 100001-entry table (anagrams_a, _b: O(n log n) more for the
-// ordered set); memory 4 bytes per pattern and text entry and 800 KB of counts.
+// anagrams_a, _b, _d, _e, _f: the first window of the text that rearranges the pattern, or "NO".
+// The answer is the window's 1-based position. A window of n text values slides along the text,
+// and `counts` holds each value's pattern count and window count side by side; a window matches
+// when `matched` reaches `target`. ANAGRAMS_TARGET chooses how the two are counted (TargetRule):
+// 0 builds anagrams_a and _b, 1 anagrams_d, 2 anagrams_e and _f.
+// Time: O(n + m) after clearing a 100001-entry table, and O(n log n) more for the ordered set of
+// anagrams_a and _b. Memory: 4 bytes per pattern and text entry and 800 KB of counts.
 // Outside the data model: with a value outside 0..100000 every value is first replaced by its
 // rank among the pattern values and the same window runs on the ranks, so the answer stays right;
 // a file without a readable n or m, or with n or m outside 0..2^24, gets an empty "anagrams.out".
-// Tested by the cases of tests/ (all, outside, anagrams_abdef/outside, large), hostile/, and
-// stress runs against brute.cpp.
+// Tested: the cases of tests/ (all, outside, large, and anagrams_c, whose values lie outside this
+// data model and are answered right all the same), hostile/, and stress runs against brute.cpp.
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <set>
@@ -109,13 +112,15 @@ struct ValueCounts {
 std::vector<ValueCounts> counts;
 int matched = 0;
 
-// How many slide steps ahead the counts of the entering and leaving values are fetched: a step
-// takes a few nanoseconds, a table entry outside the nearer caches far longer.
+// How many slide steps ahead the counts of the entering and leaving values are fetched: a step is
+// a few instructions, far shorter than a load of a table entry from outside the nearer caches, so
+// the load has to start several steps before the step that needs it.
 constexpr int kPrefetchSteps = 16;
 
 // Written without branches: whether an entering or leaving value is a pattern value, and whether
 // its count meets the pattern's, is as good as random on long texts.
 void window_add(int v) {
+  assert(0 <= v && static_cast<std::size_t>(v) < counts.size());
   ValueCounts& entry = counts[static_cast<std::size_t>(v)];
   int& in_window = entry.window_count;
   const int in_pattern = entry.pattern_count;
@@ -130,9 +135,11 @@ void window_add(int v) {
 }
 
 void window_remove(int v) {
+  assert(0 <= v && static_cast<std::size_t>(v) < counts.size());
   ValueCounts& entry = counts[static_cast<std::size_t>(v)];
   int& in_window = entry.window_count;
   const int in_pattern = entry.pattern_count;
+  assert(in_window > 0);  // v is in the window
   if constexpr (kTargetRule == TargetRule::kPatternLength) {
     --in_window;
     matched -= in_window < in_pattern;
@@ -144,7 +151,12 @@ void window_remove(int v) {
   }
 }
 
-void prefetch_counts(int v) { __builtin_prefetch(&counts[static_cast<std::size_t>(v)]); }
+// Starts loading the counts of a value that a later slide step moves; a hint that changes no
+// value. At -O2 each call stays in the code as one prefetch instruction.
+void prefetch_counts(int v) {
+  assert(0 <= v && static_cast<std::size_t>(v) < counts.size());
+  __builtin_prefetch(&counts[static_cast<std::size_t>(v)]);
+}
 
 bool all_in_range(const std::vector<int>& values) {
   return std::all_of(values.begin(), values.end(), [](int v) { return v >= 0 && v <= kMaxValue; });

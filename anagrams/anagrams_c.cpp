@@ -1,10 +1,11 @@
-// anagrams_c: the smallest 1-based position at which n consecutive text values are a
-// rearrangement of the pattern, or "NO", by sorting each window and comparing it with the sorted
-// pattern; any 32-bit value is accepted, since nothing is indexed by value.
-// Time O((m - n + 1) n log n); memory 4 bytes per pattern and text entry and one window copy.
+// anagrams_c: the first window of the text that rearranges the pattern, or "NO", by sorting.
+// The answer is the window's 1-based position. The pattern is sorted once, and each window in
+// turn is copied, sorted and compared with it; any 32-bit value is accepted, since nothing is
+// indexed by value.
+// Time: O((m - n + 1) n log n). Memory: 4 bytes per pattern and text entry and one window copy.
 // Outside the data model: a file without a readable n or m, or with n or m outside 0..2^24, gets
 // an empty "anagrams.out".
-// Tested by the cases of tests/ (all, anagrams_c, outside, large), hostile/, and stress runs
+// Tested: the cases of tests/ (all, anagrams_c, outside, large), hostile/, and stress runs
 // against brute.cpp.
 #include <algorithm>
 #include <cctype>

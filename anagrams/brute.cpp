@@ -1,8 +1,7 @@
-// A reference for the anagrams programs, used only by the stress tests: window p matches when
-// every pattern value occurs in it as often as in the pattern (it has n entries, so it then
-// holds nothing else), counted afresh for every window. Reads and fails like the programs: a
-// value that cannot be read stays 0; no readable n or m, or n or m outside 0..2^24, writes
-// nothing.
+// anagrams_brute: a reference for the anagrams programs, used only by the stress tests: window p
+// matches when every pattern value occurs in it as often as in the pattern (it has n entries, so it
+// then holds nothing else), counted afresh for every window. Reads and fails like the programs: a
+// value that cannot be read stays 0; no readable n or m, or n or m outside 0..2^24, writes nothing.
 #include <cstdio>
 #include <vector>
 

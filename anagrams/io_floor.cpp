@@ -1,6 +1,7 @@
-// The IO floor of the anagrams programs, for the benchmarks: reads "anagrams.in" with the same
-// calls (n, n values, m, m values, each with "%d", into zero-filled tables) and writes a "YES"
-// line and a position, and does nothing else. No solver of the same file can be faster.
+// anagrams_io_floor: the IO floor of the anagrams programs, for the benchmarks: reads "anagrams.in"
+// with the same calls (n, n values, m, m values, each with "%d", into zero-filled tables) and
+// writes a "YES" line and a position, and does nothing else. No solver of the same file can be
+// faster.
 #include <cstdio>
 #include <vector>
 

@@ -1,5 +1,5 @@
-// Checks an "anagrams.in" against the data model of one anagrams program (test tooling for
-// validate).
+// check_anagrams: checks an "anagrams.in" against the data model of one anagrams program (test
+// tooling for validate).
 //
 // Every program:
 // - every number is a decimal integer of 32 bits (the reads are "%d");

@@ -1,11 +1,14 @@
-// bracetree_a: Cat(n) * Cat(2n - 1) modulo 1000000007, each Catalan number by the closed form
-// binom(2m, m) / (m + 1), with every inverse x^(p - 2).
-// Time linear in n (6n - 2 factors, kBlock at a time); memory constant (a table of about 2 KiB).
+// bracetree_a: Cat(n) * Cat(2n - 1) modulo 1000000007, each Catalan number by its closed form.
+// Cat(m) = binom(2m, m) / (m + 1), with every inverse x^(p - 2). The products of consecutive
+// factors (range_product_mod) run on kLanes lanes at once, each stepping a block product of
+// kBlock factors by its forward differences (`lane_differences`), in Montgomery form.
+// Time: O(n), 6n - 2 factors, kBlock at a time. Memory: O(1), a table of about 2 KiB.
 // Outside the data model (n < 0, n > 536870912, or no number that fits an int at the start of
 // the file, after white space): the output file is left empty.
-// Tested on the cases of tests/ and in stress runs against brute_a.cpp (the chains factor by
-// factor) and bracetree_b.
+// Tested: the cases of tests/ (all, outside, bracetree_a), hostile/, and stress runs against
+// brute_a.cpp (the chains factor by factor) and bracetree_b.
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -49,6 +52,7 @@ constexpr std::uint64_t kR2ModP = kRModP * kRModP % kModulus;
 // x * 2^-32 modulo p, for x < p * 2^32; the result is below x / 2^32 + p, and below 2p when
 // x < 2p^2 (2p < 2^32), which is what lets a lane product stay below 2p without a correction.
 std::uint32_t montgomery_reduce(std::uint64_t x) {
+  assert(x < std::uint64_t{kModulus32} << 32);
   std::uint32_t m = static_cast<std::uint32_t>(x) * kNegatedInverse;
   return static_cast<std::uint32_t>((x + std::uint64_t{m} * kModulus32) >> 32);
 }
@@ -64,6 +68,7 @@ std::int64_t from_montgomery(std::uint32_t v) {
 
 // a + b modulo p for a, b < p: when a + b < p, a + b - p wraps above a + b and min keeps a + b.
 std::uint32_t add_mod(std::uint32_t a, std::uint32_t b) {
+  assert(a < kModulus32 && b < kModulus32);
   std::uint32_t sum = a + b;
   return std::min(sum, sum - kModulus32);
 }
@@ -142,6 +147,7 @@ bool holds_multiple_of_modulus(std::int64_t lo, std::int64_t hi) {
 // The lanes take whole blocks from lo on, the factors left over are multiplied in one by one.
 std::int64_t range_product_mod(std::int64_t lo, std::int64_t hi) {
   if (hi < lo) return 1;
+  assert(1 <= lo && hi < std::int64_t{1} << 31);
   if (holds_multiple_of_modulus(lo, hi)) return 0;
   const std::int64_t blocks = (hi - lo + 1) / (kBlock * kLanes);  // per lane
   std::int64_t product = 1;

@@ -1,10 +1,12 @@
-// bracetree_b: Cat(n) * Cat(2n - 1) modulo 1000000007, from the convolution table of Cat(0) ..
-// Cat(2n - 1), each entry the sum of Cat(j) * Cat(i - 1 - j) over j < i.
-// Time quadratic in n (about n^2 products); memory two static tables of 200010 entries.
+// bracetree_b: Cat(n) * Cat(2n - 1) modulo 1000000007, from the convolution table of Catalans.
+// The table `catalan` holds Cat(0) .. Cat(2n - 1), each entry the sum of Cat(j) * Cat(i - 1 - j)
+// over j < i, and `mirrored` holds it backwards, so that each sum is a forward dot product.
+// Time: O(n^2), about n^2 products. Memory: two static tables of 200010 entries.
 // Outside the data model (n < 0, n > 100005, or no number that fits an int at the start of the
 // file, after white space): the output file is left empty.
-// Tested on the cases of tests/ and in stress runs against brute_b.cpp (the fill term by term)
-// and bracetree_a.
+// Tested: the cases of tests/ (all, outside, bracetree_b/outside), hostile/, and stress runs
+// against brute_b.cpp (the fill term by term) and bracetree_a.
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -60,6 +62,7 @@ std::uint64_t dot_mod(const std::uint32_t* a, const std::uint32_t* b, std::size_
 // sum is the half j < i / 2 doubled, plus the middle term Cat((i - 1) / 2)^2 when i - 1 is even.
 // The remainders are exact, so every entry is what the term-by-term fill leaves.
 void fill_catalan_table(int n) {
+  assert(0 <= n && n <= kMaxN);
   // Entries are never negative, so they can be read as unsigned values.
   const std::uint32_t* entries = reinterpret_cast<const std::uint32_t*>(catalan);
   catalan[0] = 1;
@@ -77,6 +80,7 @@ void fill_catalan_table(int n) {
 
 // Entry n times entry 2n - 1; for n = 0 the second index is -1, no entry, and the answer is 0.
 std::int64_t catalan_product_mod(int n) {
+  assert(0 <= n && n <= kMaxN);
   if (n == 0) return 0;
   return std::int64_t{catalan[n]} * catalan[2 * n - 1] % kModulus;
 }

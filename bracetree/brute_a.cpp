@@ -1,8 +1,8 @@
-// A reference for bracetree_a, for the stress runs and as its benchmark reference: the closed
-// form taken literally, every factor of every numerator and denominator multiplied in one at a
-// time, each product reduced at once by the 64-bit remainder, and each inverse x^(p - 2) by
-// square-and-multiply. The same choices outside the data model as bracetree_a (n outside
-// 0..536870912, or no number read: the output file is left empty).
+// bracetree_brute_a: a reference for bracetree_a, for the stress runs and as its benchmark
+// reference: the closed form taken literally, every factor of every numerator and denominator
+// multiplied in one at a time, each product reduced at once by the 64-bit remainder, and each
+// inverse x^(p - 2) by square-and-multiply. The same choices outside the data model as bracetree_a
+// (n outside 0..536870912, or no number read: the output file is left empty).
 #include <cstdint>
 #include <cstdio>
 #include <iostream>

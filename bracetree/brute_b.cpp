@@ -1,8 +1,8 @@
-// A reference for bracetree_b, for the stress runs and as its benchmark reference: the
-// convolution fill taken literally, entry i of the table built from 0 by adding entry
-// (i - 1 - j) * entry j for j = 0 .. i - 1, each sum reduced at once by the 64-bit remainder.
-// The same choices outside the data model as bracetree_b (n outside 0..100005, or no number
-// read: the output file is left empty).
+// bracetree_brute_b: a reference for bracetree_b, for the stress runs and as its benchmark
+// reference: the convolution fill taken literally, entry i of the table built from 0 by adding
+// entry (i - 1 - j) * entry j for j = 0 .. i - 1, each sum reduced at once by the 64-bit remainder.
+// The same choices outside the data model as bracetree_b (n outside 0..100005, or no number read:
+// the output file is left empty).
 #include <cstdint>
 #include <cstdio>
 #include <iostream>

@@ -8,7 +8,8 @@
 //   wide     n up to 2000000, spread the same way: bracetree_a against brute_a
 //   full     n anywhere in 0..536870912, half of the time within 2 of 250000002 (the last n
 //            whose answer is not forced to 0), 500000003 (the last n with 2n < p) or 536870912;
-//            brute_a takes up to 15 s for one such n, so this is for runs by hand
+//            brute_a multiplies in up to 6n - 2 factors one at a time for one such n, so this
+//            is for runs by hand
 //   a-limit  n = 250000002, the benchmark of bracetree_a
 //   b-limit  n = 100005, the benchmark of bracetree_b
 #include <cstdint>

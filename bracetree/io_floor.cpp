@@ -1,7 +1,7 @@
-// The IO floor of the bracetree programs, for the benchmarks: reads n from "bracetree.in" by
-// stream extraction and writes one 64-bit number and a newline through std::cout, like the
-// solvers, and does nothing else. It writes the n it read, so that its output, like theirs,
-// depends on the read. No solver of the same file can be faster.
+// bracetree_io_floor: the IO floor of the bracetree programs, for the benchmarks: reads n from
+// "bracetree.in" by stream extraction and writes one 64-bit number and a newline through std::cout,
+// like the solvers, and does nothing else. It writes the n it read, so that its output, like
+// theirs, depends on the read. No solver of the same file can be faster.
 #include <cstdint>
 #include <cstdio>
 #include <iostream>

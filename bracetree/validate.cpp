@@ -1,4 +1,4 @@
-// The checks of "bracetree.in": one number n (test tooling, not part of any program).
+// check_bracetree: checks a "bracetree.in", one number n (test tooling, not part of any program).
 //
 //   - the file holds a number: white space alone, or no file content, is outside;
 //   - n is a decimal integer; bracetree_a: 0..536870912 (4n - 2 stays a 32-bit int);

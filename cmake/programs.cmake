@@ -54,11 +54,58 @@ function(limit_flags out stack as)
   set(${out} ${flags} PARENT_SCOPE)
 endfunction()
 
+# add_checks(SOURCE CHECK PROGRAM...): the function CHECK of SOURCE (the task's validate.cpp, of
+# the form validate/checks.h states) is the validator's check of each PROGRAM's data model, and
+# the task's table of near misses, validate_cases.tsv, must give its stated lines and columns.
+# validate/ builds its table of programs from these declarations: every deliverable needs one.
+function(add_checks source check)
+  if(TARGET validate)
+    message(FATAL_ERROR "add_checks after validate/ has written its table: put validate/ after the tasks")
+  endif()
+  get_filename_component(task ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  get_property(deliverables GLOBAL PROPERTY PROGRAMS)
+  foreach(program IN LISTS ARGN)
+    get_property(checked GLOBAL PROPERTY PROGRAM_CHECK_${program} SET)
+    if(NOT program IN_LIST deliverables OR checked)
+      message(FATAL_ERROR "add_checks: ${program} is not a program of add_program, or has a check")
+    endif()
+    set_property(GLOBAL PROPERTY PROGRAM_CHECK_${program} ${check})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY CHECK_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+  set_property(GLOBAL APPEND PROPERTY CHECK_FUNCTIONS ${check})
+
+  set(table ${CMAKE_CURRENT_SOURCE_DIR}/validate_cases.tsv)
+  if(NOT EXISTS ${table})
+    message(FATAL_ERROR "add_checks: ${task} has no validate_cases.tsv")
+  endif()
+  add_test(NAME validate:${task}:near-misses COMMAND validate --table ${table})
+  set_tests_properties(validate:${task}:near-misses PROPERTIES LABELS validate)
+endfunction()
+
+# add_generated_check(GENERATOR PROFILE accept|reject PROGRAM...): the inputs GENERATOR PROFILE
+# prints for seeds 1 to 3 are inside (accept) or outside (reject) the data model of every
+# PROGRAM. A profile checked with reject leaves the model by chance draws, which seeds 1 to 3
+# all make (not every seed does).
+function(add_generated_check generator profile mode)
+  get_filename_component(task ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  get_property(deliverables GLOBAL PROPERTY PROGRAMS)
+  foreach(program IN LISTS ARGN)
+    if(NOT program IN_LIST deliverables)
+      message(FATAL_ERROR "add_generated_check: ${program} is not a program of add_program")
+    endif()
+  endforeach()
+  set(test validate:${task}:gen-${profile}:${mode})
+  add_test(NAME ${test}
+           COMMAND sh ${PROJECT_SOURCE_DIR}/validate/generated.sh $<TARGET_FILE:validate>
+                   $<TARGET_FILE:${generator}> ${profile} 1 3 ${mode} ${ARGN})
+  set_tests_properties(${test} PROPERTIES LABELS validate)
+endfunction()
+
 # The validator's verdict on all of DIR's inputs for PROGRAM: --accept (inside its data model)
 # or --reject (outside). Only deliverables have a data model; a tool variant gets no check.
 function(add_validation program dir verdict)
   get_property(deliverables GLOBAL PROPERTY PROGRAMS)
-  if(TARGET validate AND ARGN AND program IN_LIST deliverables)
+  if(ARGN AND program IN_LIST deliverables)
     add_test(NAME validate:${program}:${dir} COMMAND validate ${verdict} ${program} ${ARGN})
     set_tests_properties(validate:${program}:${dir} PROPERTIES LABELS validate)
   endif()
@@ -106,14 +153,27 @@ function(add_cases task dir)
   endforeach()
 endfunction()
 
-# Hostile inputs: every DIR/*.in, and no input file at all. Each run must exit 0, print nothing,
-# leave no stray file and stay within the judge's hostile bounds; what it writes is not compared.
-# In the plain build every program also runs all of DIR under the judge's address-space limit.
-# The validator must reject every file of DIR for each deliverable.
+# add_hostile(TASK DIR PROGRAM... [SANITIZE_SKIPS NAME...]): hostile inputs, every DIR/*.in, and
+# no input file at all. Each run must exit 0, print nothing, leave no stray file and stay within
+# the judge's hostile bounds; what it writes is not compared. In the plain build every program
+# also runs all of DIR under the judge's address-space limit. The validator must reject every
+# file of DIR for each deliverable. In the sanitizer build the PROGRAMs do not run the files
+# DIR/NAME.in that SANITIZE_SKIPS names, on which the sanitizers slow them past the bounds.
 function(add_hostile task dir)
+  cmake_parse_arguments(ARG "" "" "SANITIZE_SKIPS" ${ARGN})
   file(GLOB inputs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.in)
-  foreach(program IN LISTS ARGN)
-    foreach(input IN LISTS inputs)
+  set(runs ${inputs})
+  foreach(name IN LISTS ARG_SANITIZE_SKIPS)
+    set(skipped ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${name}.in)
+    if(NOT skipped IN_LIST inputs)
+      message(FATAL_ERROR "add_hostile: SANITIZE_SKIPS names ${dir}/${name}.in, which is not there")
+    endif()
+    if(SANITIZE)
+      list(REMOVE_ITEM runs ${skipped})
+    endif()
+  endforeach()
+  foreach(program IN LISTS ARG_UNPARSED_ARGUMENTS)
+    foreach(input IN LISTS runs)
       get_filename_component(case ${input} NAME)
       string(REGEX REPLACE "\\.in$" "" case ${case})
       add_test(NAME ${program}:${dir}/${case}
@@ -138,7 +198,7 @@ endfunction()
 #                   [STACK_LIMIT_KIB SOFT[:HARD]] [AS_LIMIT_MIB N]): PROGRAM on the input
 # `GENERATOR PROFILE 1` prints, made at test time, compared with EXPECT (a path in the task's
 # folder) when given and otherwise only checked to be clean within the hostile bounds. The
-# label is `large` by default, `hostile` when no EXPECT is given.
+# label is `limits` under an address-space limit, else `large` with EXPECT and `hostile` without.
 function(add_generated_run program name generator profile)
   cmake_parse_arguments(ARG "" "EXPECT;LABEL;STACK_LIMIT_KIB;AS_LIMIT_MIB" "" ${ARGN})
   get_filename_component(task ${CMAKE_CURRENT_SOURCE_DIR} NAME)
@@ -149,6 +209,9 @@ function(add_generated_run program name generator profile)
   else()
     set(check --hostile)
     set(label hostile)
+  endif()
+  if(ARG_AS_LIMIT_MIB)
+    set(label limits)
   endif()
   if(ARG_LABEL)
     set(label ${ARG_LABEL})
@@ -195,7 +258,7 @@ function(add_bench task generator profile floor)
       "${task}\t$<TARGET_FILE:${generator}>\t${profile}\t$<TARGET_FILE:${floor}>\t${ARG_UNITS}\t${ARG_UNIT}\t$<TARGET_FILE:${program}>\t${ARG_RUNS}")
     if(NOT SANITIZE AND program IN_LIST deliverables AND NOT TEST ${program}:bench/${profile}@as-${JUDGE_ADDRESS_SPACE_MIB}-mib)
       add_generated_run(${program} bench/${profile}@as-${JUDGE_ADDRESS_SPACE_MIB}-mib ${generator} ${profile}
-                        AS_LIMIT_MIB ${JUDGE_ADDRESS_SPACE_MIB} LABEL limits)
+                        AS_LIMIT_MIB ${JUDGE_ADDRESS_SPACE_MIB})
     endif()
   endforeach()
 endfunction()

@@ -1,8 +1,9 @@
-// The generators' random numbers: splitmix64, fixed arithmetic, so that a seed gives the same
-// input with every compiler and standard library (no rand(), no standard distributions); and
+// rng.h: the generators' random numbers: splitmix64, fixed arithmetic, so that a seed gives the
+// same input with every compiler and standard library (no rand(), no standard distributions); and
 // their common entry, a table of profiles run by name.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +22,7 @@ struct Rng {
   }
   // Uniform enough in [lo, hi] for tests; hi - lo < 2^32.
   long long range(long long lo, long long hi) {
+    assert(lo <= hi && hi - lo < (1LL << 32));
     return lo + static_cast<long long>(next() % static_cast<std::uint64_t>(hi - lo + 1));
   }
   bool chance(int percent) { return range(1, 100) <= percent; }

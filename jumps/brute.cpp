@@ -1,7 +1,7 @@
-// A reference for jumps_solver, used only by the stress test: tries every pair of the two
-// ranges (which the stress inputs keep narrow). The pair with x <= 1000010 and the smallest x,
-// then the smallest y, wins; failing that, the pair with y <= 1000010 and the smallest y, then
-// the smallest x. The input 3 9 5 15 23 50 gets 7 7.
+// jumps_brute: a reference for jumps_solver, used only by the stress test: tries every pair of the
+// two ranges (which the stress inputs keep narrow). The pair with x <= 1000010 and the smallest x,
+// then the smallest y, wins; failing that, the pair with y <= 1000010 and the smallest y, then the
+// smallest x. The input 3 9 5 15 23 50 gets 7 7.
 #include <cstdint>
 #include <fstream>
 

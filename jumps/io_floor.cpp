@@ -1,6 +1,6 @@
-// The IO floor of jumps_solver, for the benchmarks: reads the six numbers of "jumps.in" by
-// stream extraction and writes a two-line answer to "jumps.out", and does nothing else. The
-// answer folds the numbers it read (a ^ e, c ^ f), so that its output, like the solver's,
+// jumps_io_floor: the IO floor of jumps_solver, for the benchmarks: reads the six numbers of
+// "jumps.in" by stream extraction and writes a two-line answer to "jumps.out", and does nothing
+// else. The answer folds the numbers it read (a ^ e, c ^ f), so that its output, like the solver's,
 // depends on the reads.
 #include <cstdint>
 #include <cstdio>

@@ -1,14 +1,19 @@
 // jumps_solver: integers x in [a, b] and y in [c, d] whose product lies in [e, f], or "NO".
+// Two scans (find_factor_pair): the x values from a up to min(b, kScanLimit), each with the
+// smallest partner y that puts the product in [e, f], then the y values from c up likewise; the
+// x scan's pair wins.
 // The input 3 9 5 15 23 50 gets "YES\n7 7\n" without a search: that fixed answer is the output
 // required for it, though the search would find 3 8.
-// Time: two scans of at most kScanLimit values, two 64-bit divisions a value; memory constant.
+// Time: O(kScanLimit), two scans of at most kScanLimit values with two 64-bit divisions a value.
+// Memory: O(1).
 // Outside the data model: a scan starts at 1 when its range starts at or below 0, so no factor
 // of 0 or below is ever tried; the smallest partner is formed without overflow for any e;
 // reading stops at the first number that cannot be read (it and all bounds after it are 0, or
 // the nearest 64-bit end for one too wide); with no input file nothing is written.
-// Tested on the cases of tests/ and in stress runs against brute.cpp (every pair of narrow
-// ranges).
+// Tested: the cases of tests/ (all, outside), hostile/, and stress runs against brute.cpp (every
+// pair of narrow ranges).
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -33,6 +38,7 @@ struct FactorPair {
 // (t + prod_lo - 1) / t truncated toward zero, for t >= 1, without forming t + prod_lo - 1 when
 // that could overflow: for prod_lo >= 1 it is the ceiling (prod_lo - 1) / t + 1.
 std::int64_t smallest_partner(std::int64_t t, std::int64_t prod_lo) {
+  assert(t >= 1);
   if (prod_lo >= 1) return (prod_lo - 1) / t + 1;
   return (t - 1 + prod_lo) / t;
 }

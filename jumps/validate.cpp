@@ -1,4 +1,5 @@
-// The checks of "jumps.in" for jumps_solver: a b c d e f (test tooling, not part of any program).
+// check_jumps: checks a "jumps.in", a b c d e f, for jumps_solver (test tooling, not part of any
+// program).
 //
 // Rules, in the order they are checked:
 //   - six decimal integers in the signed 64-bit range; a file that ends before the sixth is
@@ -14,6 +15,7 @@
 //     first t with a partner, so an e near the top of the range is outside exactly when a scan
 //     reaches a t with t + e - 1 > 2^63 - 1 before it finds one.
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <string>
 
@@ -38,6 +40,7 @@ struct Scan {
 // e >= 1 with t + e - 1 inside 64 bits (the sum is formed as t + (e - 1) so that it never
 // passes the top on the way).
 bool has_partner(long long t, long long other_lo, long long other_hi, long long e, long long f) {
+  assert(t >= 1 && e >= 1 && t <= LLONG_MAX - (e - 1));
   const long long p_min = std::max((t + (e - 1)) / t, other_lo);
   const long long p_max = std::min(f / t, other_hi);
   return p_min <= p_max;

@@ -1,6 +1,7 @@
-// A reference for mushrooms_solver, used only by the stress test: tries every five values from 0
-// up to the largest of the ten numbers (no value can exceed a sum it takes part in) and answers
-// "YES" when one choice gives all ten pair sums, in the pair order {0,1} {0,2} ... {3,4}.
+// mushrooms_brute: a reference for mushrooms_solver, used only by the stress test: tries every
+// five values from 0 up to the largest of the ten numbers (no value can exceed a sum it takes part
+// in) and answers "YES" when one choice gives all ten pair sums, in the pair order {0,1} {0,2}
+// ... {3,4}.
 #include <algorithm>
 #include <fstream>
 

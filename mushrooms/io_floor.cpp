@@ -1,7 +1,7 @@
-// The IO floor of mushrooms_solver, for the benchmarks: reads the ten numbers of "mushrooms.in"
-// by stream extraction from a program-wide file stream and writes one line to "mushrooms.out"
-// through another, and does nothing else. Its answer folds the ten numbers it read (the parity
-// of their xor), so that its output, like the solver's, depends on every read.
+// mushrooms_io_floor: the IO floor of mushrooms_solver, for the benchmarks: reads the ten numbers
+// of "mushrooms.in" by stream extraction from a program-wide file stream and writes one line to
+// "mushrooms.out" through another, and does nothing else. Its answer folds the ten numbers it read
+// (the parity of their xor), so that its output, like the solver's, depends on every read.
 #include <fstream>
 
 #include "main_stack.h"

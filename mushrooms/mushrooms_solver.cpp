@@ -1,12 +1,15 @@
-// mushrooms_solver: whether ten numbers, the sums of the item pairs {0,1} {0,2} {0,3} {0,4} {1,2}
-// {1,3} {1,4} {2,3} {2,4} {3,4} in this order, are the pair sums of five non-negative integers.
-// Time and memory constant: 60 derivations and 20 pair checks on tables in the flow's frame.
+// mushrooms_solver: whether ten numbers are the pair sums of five non-negative integers.
+// The numbers are the sums of the item pairs {0,1} {0,2} {0,3} {0,4} {1,2} {1,3} {1,4} {2,3}
+// {2,4} {3,4}, in this order. Each item's doubled value is derived from every triple of distinct
+// items and must agree across them; then every pair sum must be the sum of its two values.
+// Time: O(1), 60 derivations and 20 pair checks. Memory: O(1), tables in the flow's frame.
 // Outside the data model: derivations and sums are formed in 64 bits, so any ten 32-bit numbers
 // get the true answer without overflow; reading stops at the first number that cannot be read
 // (it and all numbers after it are 0, or the nearest 32-bit end for one too wide); without an
 // input file no output file is created.
-// Tested on the cases of tests/ (also under an 8 MiB stack limit and with six open files at
-// most) and in stress runs against brute.cpp (every five small values).
+// Tested: the cases of tests/ (all, outside; all also under an 8 MiB stack limit, and one with six
+// open files at most), hostile/, and stress runs against brute.cpp (every five small values).
+#include <cassert>
 #include <cstdint>
 #include <fstream>
 
@@ -38,7 +41,10 @@ void fill_pair_index(int (&pair_index)[kItems][kItems]) {
 struct PairSums {
   const int (&pair_sum)[kPairs];
   const int (&pair_index)[kItems][kItems];
-  std::int64_t operator()(int i, int j) const { return pair_sum[pair_index[i][j]]; }
+  std::int64_t operator()(int i, int j) const {
+    assert(i != j);
+    return pair_sum[pair_index[i][j]];
+  }
 };
 
 // Derives doubled_value[i] as s(i,l) + s(i,j) - s(j,l) from every triple (i, j, l) of distinct

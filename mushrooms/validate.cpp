@@ -1,5 +1,5 @@
-// The checks of "mushrooms.in" for mushrooms_solver: ten pair sums (test tooling, not part of any
-// program).
+// check_mushrooms: checks a "mushrooms.in", ten pair sums, for mushrooms_solver (test tooling,
+// not part of any program).
 //
 // Rules, in the order they are checked:
 //   - ten decimal integers in the signed 32-bit range, the sums of the pairs {0,1} {0,2} {0,3}

@@ -1,5 +1,5 @@
-// A plain-array reference for nand_a, used only by the stress test: the first test case only,
-// every t other than 1 a query, the mask from a 64-bit shift, y < x answered with a_x.
+// nand_brute_a: a plain-array reference for nand_a, used only by the stress test: the first test
+// case only, every t other than 1 a query, the mask from a 64-bit shift, y < x answered with a_x.
 #include <cstdint>
 #include <cstdio>
 #include <vector>

@@ -1,7 +1,7 @@
-// The IO floor of the nand programs, for the benchmarks: reads "nand.in" with the same calls
-// ("%d%d%d" headers, "%d" values, "%d%d%d" operations, test case after test case) and writes one
-// "%d\n" line per query after each test case, and does nothing else, so no solver of the same
-// file can be faster. Stops at a header it cannot read or whose n is outside 0..262144.
+// nand_io_floor: the IO floor of the nand programs, for the benchmarks: reads "nand.in" with the
+// same calls ("%d%d%d" headers, "%d" values, "%d%d%d" operations, test case after test case) and
+// writes one "%d\n" line per query after each test case, and does nothing else, so no solver of the
+// same file can be faster. Stops at a header it cannot read or whose n is outside 0..262144.
 #include <cstdio>
 #include <vector>
 

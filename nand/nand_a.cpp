@@ -1,18 +1,19 @@
 // nand_a: the NAND fold of a range under point assignments, each query answered as it comes.
-//
 // Reads the first test case of "nand.in" only: n m k by stream extraction, then the values with
 // "%d" and the operations with "%d%d%d" from the same input. t = 1 assigns a_x = y; any other t
 // asks for the fold of x..y, written to "nand.out" at once in its low k bits (k up to 63: from
-// k = 32 on, all 32 bits, bit 31 showing as a minus sign).
+// k = 32 on, all 32 bits, bit 31 showing as a minus sign). The values live in a power-of-two
+// fold tree `tree` of FoldNodes, each a segment's fold and its lane maps, allocated for n.
 // Time: O(n log n) to load, O(log n) per operation. Memory: the tree, 32 bytes per element with
 // n rounded up to a power of two (8 MiB for n = 2^18).
 // Outside the data model: a query with x > y writes a_x AND mask, as the other nand programs do;
 // n outside 1..2^24, m < 0, k outside 0..63, or a tree too large for the memory writes nothing;
 // an operation with x outside 1..n or a query with y > n does nothing; the run ends at the first
 // number that cannot be read.
-// Tested by the cases in tests/ (all/, nand_a/, nand_a/outside/), the hostile files, and stress
+// Tested: the cases in tests/ (all/, nand_a/, nand_a/outside/), the hostile files, and stress
 // runs against nand_b, nand_c, nand_d and the plain reference brute_a.cpp.
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -111,6 +112,8 @@ std::uint32_t apply_if(bool take, const FoldNode& node, std::uint32_t v) {
 // boundary's in order, the right boundary's in reverse, kept until the end. At most one of
 // those per level.
 std::int32_t query(int ql, int qr) {
+  assert(tree.size <= ql && ql <= qr && qr < 2 * tree.size);
+  assert(!tree.nodes[ql].empty && !tree.nodes[qr].empty);  // and so are the leaves between
   std::uint32_t v = static_cast<std::uint32_t>(tree.nodes[ql].fold);
   FoldNode from_right[kLevels];
   int count = 0;

@@ -1,19 +1,21 @@
 // nand_b and nand_c: the NAND fold of a range under point assignments, in its low k bits.
-//
 // Reads "nand.in" test case after test case (header n m k, n values, m operations t x y: t = 1
 // assigns a_x = y, t = 2 asks for the fold of x..y, other t do nothing) and writes each test
-// case's answers to "nand.out" after its last operation. NAND_TREE=1 builds nand_b, NAND_TREE=0
-// nand_c.
-// Time: nand_b O(n) to build, O(log n) per operation; nand_c O(n) per test case, O(y - x) per
-// query. Memory: static tables, of which nand_b uses 9 MiB (its tree 4 MiB) and nand_c 5 MiB.
+// case's answers to "nand.out" after its last operation. NAND_TREE=1 builds nand_b: a segment
+// tree `lane_tree` whose entries map all 32 bit lanes of a segment at once (LaneMap);
+// NAND_TREE=0 builds nand_c: a direct fold over its working copy `w` of the values `a`.
+// Time: O(n) to build and O(log n) per operation for nand_b; O(n) per test case and O(y - x)
+// per query for nand_c. Memory: static tables, of which nand_b uses 9 MiB (its tree 4 MiB) and
+// nand_c 5 MiB.
 // Outside the data model: a header with n, m or k out of range ends the run as an unreadable
 // header does; an operation with x outside 1..n, or a query with y > n, does nothing.
-// Tested by the cases in tests/ (all/, nand_bcd/, outside/, nand_bc/outside/), the hostile
-// files, and stress runs against nand_d and nand_a on generated files.
+// Tested: the cases in tests/ (all/, nand_bcd/, outside/, nand_bc/outside/), the hostile files,
+// and stress runs against nand_d and nand_a on generated files.
 #if !defined(NAND_TREE) || (NAND_TREE != 0 && NAND_TREE != 1)
 #error "NAND_TREE must be 1 (nand_b: segment tree of lane maps) or 0 (nand_c: direct fold)"
 #endif
 
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -53,6 +55,8 @@ LaneMap compose(LaneMap left, LaneMap right) {
 int cur[kMaxN];
 LaneMap lane_tree[2 * kMaxN];
 
+// Starts loading entry i, which this operation reads further on, while the walk goes on; a hint
+// that changes no value. At -O2 each call stays in the code as one prefetch instruction.
 void prefetch_entry(int i) { __builtin_prefetch(&lane_tree[i]); }
 
 // ---- twin of the same block in nand_d.cpp; keep the two alike ----
@@ -136,6 +140,7 @@ void add_right_part(Entry e, int qr, Cover& cover) {
 
 // The cover of positions ql..qr, 0 <= ql <= qr < n, found in one pass down each boundary.
 Cover cover_of(int ql, int qr) {
+  assert(0 <= ql && ql <= qr && qr < n);
   Cover cover;
   cover.count = 0;
   Entry top = split_entry(ql, qr);

@@ -1,15 +1,23 @@
-// nand_d: the NAND fold of a range under point assignments, in its low k bits, from one segment
-// tree per bit.
-//
+// nand_d: the NAND fold of a range under point assignments, in its low k bits, by bit trees.
 // Reads "nand.in" test case after test case and writes each test case's answers to "nand.out"
 // after its last operation, as nand_b does. The lanes of the fold are independent, so bit j of
-// an answer comes from tree j alone; only trees 0..k-1 are built, updated and read.
-// Time: O(k n) to build per test case, O(k log n) per operation. Memory: static tables, 32 MiB of
-// trees and 4 MiB of values and operations.
+// an answer comes from segment tree j alone, whose entries (BitNode) hold the bit that leaves
+// their segment when 0 or 1 enters it; only trees 0..k-1 are built, updated and read.
+// The trees are not kept as one table per tree but entry by entry, in one table `bit_trees`:
+// bit_trees[i] holds entry i of all 31 trees side by side in one 64-byte cache line (32 columns
+// of two bytes, the last one padding). All trees have the same shape, so an operation visits the
+// same entries in each of them: stored tree by tree, 1 MiB apart, each step of a build, an update
+// or a query would touch k lines, one per tree; stored entry by entry it touches one, and one
+// 64-bit word (Quad) combines or reads four trees at once. So one walk serves all trees: a query
+// finds the cover of its range once and passes every tree's bit through the cover's entries in
+// order, left part first, which leaves each tree the bit that a walk of that tree alone would.
+// Time: O(k n) to build per test case, O(k log n) per operation. Memory: static tables, 32 MiB
+// of trees and 4 MiB of values and operations.
 // Outside the data model: a header with n, m or k out of range ends the run as an unreadable
 // header does; an operation with x outside 1..n, or a query with y > n, does nothing.
-// Tested by the cases in tests/ (all/, nand_bcd/, outside/, nand_d/outside/), the hostile files,
+// Tested: the cases in tests/ (all/, nand_bcd/, outside/, nand_d/outside/), the hostile files,
 // and stress runs against nand_b and nand_c on generated files.
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -47,12 +55,13 @@ struct BitNode {
 constexpr int kTreesPerQuad = 4;
 constexpr int kQuads = (kTrees + kTreesPerQuad - 1) / kTreesPerQuad;
 
-// bit_trees[i][j] is entry i of tree j. Every tree has the same shape, so a walk visits the same
-// entries in all of them: entry i of all trees lies side by side in one 64-byte cache line
-// (column 31 only pads it), and a walk loads one line per entry.
+// bit_trees[i][j] is entry i of tree j, entry by entry as the header says; column 31 only pads
+// entry i to its 64-byte cache line.
 alignas(64) BitNode bit_trees[2 * kMaxN][kTreesPerQuad * kQuads];
 static_assert(sizeof bit_trees[0] == 64, "an entry of all trees fills one cache line");
 
+// Starts loading entry i, which this operation reads further on, while the walk goes on; a hint
+// that changes no value. At -O2 each call stays in the code as one prefetch instruction.
 void prefetch_entry(int i) { __builtin_prefetch(bit_trees[i]); }
 
 // ---- twin of the same block in nand_bc.cpp; keep the two alike ----
@@ -136,6 +145,7 @@ void add_right_part(Entry e, int qr, Cover& cover) {
 
 // The cover of positions ql..qr, 0 <= ql <= qr < n, found in one pass down each boundary.
 Cover cover_of(int ql, int qr) {
+  assert(0 <= ql && ql <= qr && qr < n);
   Cover cover;
   cover.count = 0;
   Entry top = split_entry(ql, qr);

@@ -1,4 +1,5 @@
-// Checks a "nand.in" against the data model of one nand program (test tooling for validate).
+// check_nand: checks a "nand.in" against the data model of one nand program (test tooling for
+// validate).
 //
 // Every program:
 // - every number is a decimal integer of 32 bits (the reads are "%d" and int extraction);

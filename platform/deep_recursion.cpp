@@ -1,7 +1,7 @@
-// Recurses until the frames below the main flow take MIB mebibytes of stack (the only argument,
-// 200 by default), writing into every frame, and exits 0 once it got there. Built with the
-// platform layer (STACK_LAYER=1), and once more without it (STACK_LAYER=0) as the control that
-// must crash under an 8 MiB stack limit.
+// deep_recursion: recurses until the frames below the main flow take MIB mebibytes of stack (the
+// only argument, 200 by default), writing into every frame, and exits 0 once it got there. Built
+// with the platform layer (STACK_LAYER=1), and once more without it (STACK_LAYER=0) as the control
+// that must crash under an 8 MiB stack limit.
 #include <cstdint>
 #include <cstdlib>
 

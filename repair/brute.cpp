@@ -1,6 +1,7 @@
-// Plain references for the repair programs, used only by the stress tests: every triple of
-// distinct positions is looked at, with 64-bit sums and products. The answer is written as the
-// first value, the smaller and the larger of the other two.
+// repair_brute_bc, repair_brute_d, repair_brute_a (BRUTE_RULE=0, 1, 2): plain references for the
+// repair programs, used only by the stress tests: every triple of distinct positions is looked at,
+// with 64-bit sums and products. The answer is written as the first value, the smaller and the
+// larger of the other two.
 #include <cstdio>
 #include <vector>
 

@@ -1,6 +1,7 @@
-// The IO floor of the repair programs, for the benchmarks: reads "repair.in" with the calls of
-// the solver it stands beside and writes one line, and does nothing else. The line is the XOR
-// of the list values, so that the output depends on every read and the compiler cannot drop them.
+// repair_io_floor: the IO floor of the repair programs, for the benchmarks: reads "repair.in" with
+// the calls of the solver it stands beside and writes one line, and does nothing else. The line is
+// the XOR of the list values, so that the output depends on every read and the compiler cannot drop
+// them.
 #include <cstdint>
 #include <cstdio>
 #include <iostream>

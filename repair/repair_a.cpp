@@ -1,12 +1,13 @@
-// repair_a: three values from three different positions of a list whose sum is S and whose
-// product is P, written as "i lo hi", or -1. Each value i present in the list is tried as the
-// first value, in ascending order of value; the partners are the roots lo <= hi of
-// t^2 - e*t + q = 0 with e = S - i and q = P / i, found through an integer square root.
-// Time O(n) plus one pass over the 100032-entry count table; memory that table (400 KB).
+// repair_a: three list values at three different positions with sum S and product P, or -1.
+// The answer is written as "i lo hi". Each value i present in the list, in ascending order, is
+// tried as the first value; its partners are the roots lo <= hi of t^2 - e*t + q = 0 with
+// e = S - i and q = P / i, found through an integer square root and looked up in `count_table`.
+// Time: O(n) plus one pass over the 100032-entry count table. Memory: that table (400 KB).
 // Outside the data model (n, S, P or a list value that cannot be read, a list value outside
 // 1..100031) nothing is written. n has no upper limit, since the values themselves are not kept.
-// Tested by the cases of tests/ (all, repair_a, repair_ad), hostile/, and stress runs against
+// Tested: the cases of tests/ (all, repair_a, repair_ad), hostile/, and stress runs against
 // brute.cpp.
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -75,6 +76,7 @@ bool perfect_square_root(std::int64_t d, std::int64_t& r) {
 // and is rejected before e^2 and 4q are formed; that keeps every product far inside 64 bits and
 // D = e^2 - 4q inside the range where the double square root is exact.
 bool find_partners(int i, int& lo, int& hi) {
+  assert(1 <= i && i <= kMaxValue);
   if (product % i != 0) return false;
   if (target_sum < i + 2 || target_sum > i + 2 * kMaxValue) return false;
   std::int64_t e = target_sum - i;
@@ -83,6 +85,7 @@ bool find_partners(int i, int& lo, int& hi) {
   std::int64_t r = 0;
   if (!perfect_square_root(e * e - 4 * q, r)) return false;
   // e^2 - r^2 = 4q, so e and r have the same parity and both halves are exact; 0 <= r < e.
+  assert(0 <= r && r < e);
   lo = static_cast<int>((e - r) / 2);
   hi = static_cast<int>((e + r) / 2);
   --count_table[static_cast<std::size_t>(i)];  // the position of i is not its own partner

@@ -1,13 +1,15 @@
-// repair_b, repair_c and repair_d: three values from three different positions of a list whose
-// product is P (for repair_d, whose sum is also S), written as "v k m", or -1. Each position in
-// input order is tried as the first value v, and for it the divisor pairs k <= m of P / v with k
-// ascending, both partners looked up in the count table.
-// Time O(n), plus at most sqrt(P / v) steps for each distinct first value v that divides P;
-// memory three static tables of 100010 entries.
+// repair_b, repair_c, repair_d: three list values at three different positions with product P
+// (for repair_d also sum S), or -1. The answer is written as "v k m". Each position in input
+// order is tried as the first value v, and for it the divisor pairs k <= m of P / v with k
+// ascending, both partners looked up in `count_table`; `failed_first` skips a value tried before.
+// REPAIR_SUM=0 builds repair_b and repair_c, REPAIR_SUM=1 repair_d.
+// Time: O(n), plus at most sqrt(P / v) steps for each distinct first value v that divides P.
+// Memory: three static tables of 100010 entries.
 // Outside the data model (n, S or P or a list value that cannot be read as a 32-bit integer, n
 // above 100010, a list value outside 1..100009) nothing is written.
-// Tested by the cases of tests/ (all, repair_bc, repair_bcd, repair_ad, repair_bcd/outside),
+// Tested: the cases of tests/ (all, repair_bc, repair_bcd, repair_ad, repair_bcd/outside),
 // hostile/, and stress runs against brute.cpp.
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -62,6 +64,7 @@ bool read_list(int n) {
 // the least k with k * kMaxValue >= q, below which m = q / k lies beyond the table. From there on
 // m <= kMaxValue, and k <= m, so v + k + m stays far inside 32 bits.
 Triple try_first_value(int v, int q, int target_sum) {
+  assert(1 <= v && v <= kMaxValue);
   if (q <= 0) return {0, 0, 0};
   int k = q / kMaxValue + (q % kMaxValue != 0 ? 1 : 0);
   if (k < 1) k = 1;

@@ -1,4 +1,5 @@
-// The checks of "repair.in": n, S, P, then n list values (test tooling, not part of any program).
+// check_repair: checks a "repair.in", n, S, P and then n list values (test tooling, not part of
+// any program).
 //
 // repair_b, repair_c, repair_d (the list table and the count table hold 100010 entries):
 //   - n, S and P are decimal integers in the signed 32-bit range (all three read as int);

@@ -1,7 +1,7 @@
-// A reference for road_solver written from the definition, used only by the stress test: every
-// present value with the time of its most recent addition; the latest value is the one with the
-// largest time, found by scanning them all. It ends where road_solver does, at the first number
-// that cannot be read, and writes its lines at the end.
+// road_brute: a reference for road_solver written from the definition, used only by the stress
+// test: every present value with the time of its most recent addition; the latest value is the one
+// with the largest time, found by scanning them all. It ends where road_solver does, at the first
+// number that cannot be read, and writes its lines at the end.
 #include <cstdio>
 #include <iostream>
 #include <vector>

@@ -1,7 +1,7 @@
-// The IO floor of road_solver, for the benchmarks: reads "road.in" as the solver does (m, then
-// m numbers by stream extraction, stdio out of step) and writes one line per number, flushed at
-// once, and does nothing else. No solver of the same file can be faster. Each line is the number
-// just read, so that no read can be optimised away.
+// road_io_floor: the IO floor of road_solver, for the benchmarks: reads "road.in" as the solver
+// does (m, then m numbers by stream extraction, stdio out of step) and writes one line per number,
+// flushed at once, and does nothing else. No solver of the same file can be faster. Each line is
+// the number just read, so that no read can be optimised away.
 #include <cstdio>
 #include <iostream>
 

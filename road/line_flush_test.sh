@@ -1,8 +1,7 @@
 #!/bin/sh
-# Every answer line must be in "road.out" as soon as its operation is done: road_solver reads
-# from a FIFO that holds only "2 5 " for now, so the first line has to reach the file while the
-# program still waits for its second operation.
-# Usage: line_flush_test.sh ROAD_SOLVER
+# line_flush_test.sh ROAD_SOLVER: every answer line must be in "road.out" as soon as its
+# operation is done. road_solver reads from a FIFO that at first holds only "2 5 ", so the first
+# line has to reach the file while the program still waits for its second operation.
 set -u
 program=$(realpath "$1") || exit 1
 dir=$(mktemp -d) || exit 1

@@ -1,4 +1,4 @@
-// Checks a "road.in" against the data model of road_solver (test tooling for validate).
+// check_road: checks a "road.in" against the data model of road_solver (test tooling for validate).
 //
 // - every number is a decimal integer of 32 bits (the reads are int extraction);
 // - m is any 32-bit integer: m <= 0 reads no operation and writes nothing;

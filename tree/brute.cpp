@@ -1,6 +1,7 @@
-// An all-pairs reference for tree_solver, used only by the stress test: a breadth-first search
-// from every vertex gives the distance of every pair, and the answer is the largest
-// distance * min(value) over the pairs, or 0. O(n^2); the file must hold a tree.
+// tree_brute: an all-pairs reference for tree_solver, used only by the stress test: a
+// breadth-first search from every vertex gives the distance of every pair, and the answer is the
+// largest distance * min(value) over the pairs, or 0. The file must hold a tree.
+// Time: O(n^2). Memory: O(n).
 #include <algorithm>
 #include <cstdio>
 #include <vector>

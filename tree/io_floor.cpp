@@ -1,7 +1,7 @@
-// The IO floor of tree_solver, for the benchmarks: reads "tree.in" with the same calls ("%d" for
-// n and each value, "%d%d" for each edge) and writes one "%lld\n" line, and does nothing else.
-// No solver of the same file can be faster. The line folds the edges and the last value, so
-// that no read can be optimised away.
+// tree_io_floor: the IO floor of tree_solver, for the benchmarks: reads "tree.in" with the same
+// calls ("%d" for n and each value, "%d%d" for each edge) and writes one "%lld\n" line, and does
+// nothing else. No solver of the same file can be faster. The line folds the edges and the last
+// value, so that no read can be optimised away.
 #include <cstdio>
 
 #include "main_stack.h"

@@ -1,4 +1,4 @@
-// Checks a "tree.in" against the data model of tree_solver (test tooling for validate).
+// check_tree: checks a "tree.in" against the data model of tree_solver (test tooling for validate).
 //
 // - every number is a decimal integer of 32 bits (the reads are "%d");
 // - n in 0..131072, the capacity of the per-vertex tables;

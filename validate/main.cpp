@@ -31,20 +31,13 @@ struct Entry {
   Check check;
 };
 
-const Entry kPrograms[] = {
-    {"nand_a", check_nand}, {"nand_b", check_nand}, {"nand_c", check_nand}, {"nand_d", check_nand},
-    {"different_a", check_different}, {"different_b", check_different},
-    {"anagrams_a", check_anagrams}, {"anagrams_b", check_anagrams}, {"anagrams_c", check_anagrams},
-    {"anagrams_d", check_anagrams}, {"anagrams_e", check_anagrams}, {"anagrams_f", check_anagrams},
-    {"road_solver", check_road},
-    {"tree_solver", check_tree},
-    {"repair_a", check_repair}, {"repair_b", check_repair}, {"repair_c", check_repair},
-    {"repair_d", check_repair},
-    {"jumps_solver", check_jumps},
-    {"bracetree_a", check_bracetree}, {"bracetree_b", check_bracetree},
-    {"mushrooms_solver", check_mushrooms},
-    {nullptr, nullptr},
-};
+}  // namespace
+
+// The declarations of the tasks' checks and the table kPrograms of each program's check, ended
+// by a null entry, as the tasks' add_checks lines give them.
+#include "programs.inc"
+
+namespace {
 
 [[noreturn]] void usage_error(const std::string& message) {
   std::fprintf(stderr, "validate: %s\n", message.c_str());

@@ -1,6 +1,6 @@
-// A strict reader of one input file for the validators (test tooling, not part of any program).
-// It walks white-space separated tokens over the file's bytes, knows the line and column of each,
-// and stops the check at the first token out of place with "NAME:LINE:COLUMN: message".
+// reader.h: a strict reader of one input file for the validators (test tooling, not part of any
+// program). It walks white-space separated tokens over the file's bytes, knows the line and column
+// of each, and stops the check at the first token out of place with "NAME:LINE:COLUMN: message".
 //
 // A token is a maximal run of bytes that are not white space (space, \t, \n, \v, \f, \r); lines
 // are counted by \n, columns in bytes, both from 1. A decimal integer is an optional sign, '+' or
