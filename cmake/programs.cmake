@@ -316,7 +316,9 @@ endfunction()
 # series per program (`cmake --build build --target scaling`, see bench/README.md): the program
 # and FLOOR timed on the input `GENERATOR PROFILE 1 n` prints, for n = 2^10, 2^11, ... up to N
 # and at N. The profile's n counts its operations, one WORD each; the series gives the
-# nanoseconds per operation above the floor.
+# nanoseconds per operation above the floor. A validate test checks that the smallest input, at
+# n = 2^10, lies in each program's data model (the profile's own size is checked with the other
+# generator profiles).
 function(add_scaling task generator profile floor)
   cmake_parse_arguments(ARG "" "LIMIT;UNIT" "" ${ARGN})
   if(NOT ARG_LIMIT OR NOT ARG_UNIT)
@@ -326,5 +328,10 @@ function(add_scaling task generator profile floor)
   foreach(program IN LISTS ARG_UNPARSED_ARGUMENTS)
     set_property(GLOBAL APPEND PROPERTY SCALING_ROWS
       "${task}\t$<TARGET_FILE:${generator}>\t${profile}\t$<TARGET_FILE:${floor}>\t$<TARGET_FILE:${program}>\t${ARG_LIMIT}\t${ARG_UNIT}")
+    add_test(NAME validate:${program}:scaling-${profile}-1024
+             COMMAND sh -c [[input=$(mktemp) && trap 'rm -f "$input"' EXIT &&
+                             "$1" "$2" 1 1024 > "$input" && "$0" --accept "$3" "$input"]]
+                     $<TARGET_FILE:validate> $<TARGET_FILE:${generator}> ${profile} ${program})
+    set_tests_properties(validate:${program}:scaling-${profile}-1024 PROPERTIES LABELS validate)
   endforeach()
 endfunction()
