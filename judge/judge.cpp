@@ -563,13 +563,15 @@ int command_bench(int argc, char** argv) {
 // the median of each run's difference from the floor run just before it, as a bench row's ratio
 // is, which keeps a drift of the machine's speed out of it.
 struct ScalingPlan {
-  int first_exponent, exponent_step;
+  int first_exponent, exponent_step, last_exponent;
   int min_runs, max_runs;
   double min_seconds;
 };
 
-constexpr ScalingPlan kScalingFull = {10, 1, 11, 301, 1.0};
-constexpr ScalingPlan kScalingQuick = {10, 2, 5, 51, 0.2};
+// The quick plan stops at 2^22, which leaves out anagrams' two largest inputs, the most costly
+// points of the series.
+constexpr ScalingPlan kScalingFull = {10, 1, 62, 11, 301, 1.0};
+constexpr ScalingPlan kScalingQuick = {10, 2, 22, 5, 25, 0.1};
 
 // One line of the scaling manifest: task, generator, profile, floor, program, the largest n, and
 // the word for what one of the n operations is (tab-separated).
@@ -590,13 +592,16 @@ std::vector<std::string> split_tabs(const std::string& line) {
   return fields;
 }
 
-// The sizes of one row: the plan's powers of two up to the limit, and the limit itself.
+// The sizes of one row: the plan's powers of two up to the limit, and the limit itself when the
+// plan reaches it.
 std::vector<unsigned long> scaling_sizes(unsigned long limit, const ScalingPlan& plan) {
   std::vector<unsigned long> sizes;
-  for (int e = plan.first_exponent; e < 63 && (1UL << e) <= limit; e += plan.exponent_step) {
+  int e = plan.first_exponent;
+  for (; e <= plan.last_exponent && (1UL << e) <= limit; e += plan.exponent_step) {
     sizes.push_back(1UL << e);
   }
-  if (sizes.empty() || sizes.back() != limit) sizes.push_back(limit);
+  bool reaches = plan.last_exponent >= 62 || limit <= (1UL << plan.last_exponent);
+  if (reaches && (sizes.empty() || sizes.back() != limit)) sizes.push_back(limit);
   return sizes;
 }
 
