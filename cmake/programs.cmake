@@ -6,10 +6,13 @@
 # reserve terabytes of it, so those runs are left to the plain build.
 set(JUDGE_ADDRESS_SPACE_MIB 256)
 
-# A deliverable, built to bin/NAME, with the platform layer on its include path; DEFINES choose
-# the variant of a shared source. Its one-file form for a judge is written to submit/NAME.cpp.
+# add_program(NAME SOURCE [HEADERS FILE...] [DEFINES D...]): a deliverable, built to bin/NAME,
+# with the platform layer on its include path; DEFINES choose the variant of a shared source.
+# HEADERS are the program's own headers, in its task's folder, that SOURCE includes: its one-file
+# form for a judge, written to submit/NAME.cpp, has each written in, and is rewritten when one
+# changes. No header is shared between deliverables of different methods.
 function(add_program name source)
-  cmake_parse_arguments(ARG "" "" "DEFINES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEFINES;HEADERS" ${ARGN})
   add_executable(${name} ${source})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform)
   target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
@@ -17,14 +20,21 @@ function(add_program name source)
   set_property(GLOBAL APPEND PROPERTY PROGRAMS ${name})
   set_property(GLOBAL PROPERTY PROGRAM_TASK_${name} ${task})
 
+  set(headers)
+  foreach(header IN LISTS ARG_HEADERS)
+    if(header MATCHES "/" OR NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+      message(FATAL_ERROR "${name}: ${header} is not a header of ${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+    list(APPEND headers ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+  endforeach()
   set(submitted ${CMAKE_BINARY_DIR}/submit/${name}.cpp)
   set(source_path ${CMAKE_CURRENT_SOURCE_DIR}/${source})
   add_custom_command(
     OUTPUT ${submitted}
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=${name} -DSOURCE=${source_path}
-            -DPLATFORM=${PROJECT_SOURCE_DIR}/platform/main_stack.h -DOUTPUT=${submitted}
-            "-DDEFINES=${ARG_DEFINES}" -P ${PROJECT_SOURCE_DIR}/cmake/submit.cmake
-    DEPENDS ${source_path} ${PROJECT_SOURCE_DIR}/platform/main_stack.h
+            -DPLATFORM=${PROJECT_SOURCE_DIR}/platform/main_stack.h "-DHEADERS=${headers}"
+            -DOUTPUT=${submitted} "-DDEFINES=${ARG_DEFINES}" -P ${PROJECT_SOURCE_DIR}/cmake/submit.cmake
+    DEPENDS ${source_path} ${headers} ${PROJECT_SOURCE_DIR}/platform/main_stack.h
             ${PROJECT_SOURCE_DIR}/cmake/submit.cmake
     COMMENT "Writing submit/${name}.cpp"
     VERBATIM)
@@ -229,6 +239,7 @@ function(add_stress name task generator profile first last)
   set(programs)
   foreach(program IN LISTS ARGN)
     list(APPEND programs $<TARGET_FILE:${program}>)
+    set_property(GLOBAL APPEND PROPERTY TRY_ROWS_${program} "stress\t$<TARGET_FILE:${generator}>\t${profile}")
   endforeach()
   add_test(NAME stress:${name}
            COMMAND judge stress ${task} ${first} ${last} $<TARGET_FILE:${generator}> ${profile}
@@ -254,6 +265,7 @@ function(add_bench task generator profile floor)
   set_property(GLOBAL APPEND PROPERTY BENCH_TARGETS ${generator} ${floor} ${ARG_UNPARSED_ARGUMENTS})
   get_property(deliverables GLOBAL PROPERTY PROGRAMS)
   foreach(program IN LISTS ARG_UNPARSED_ARGUMENTS)
+    set_property(GLOBAL APPEND PROPERTY TRY_ROWS_${program} "bench\t$<TARGET_FILE:${generator}>\t${profile}")
     set_property(GLOBAL APPEND PROPERTY BENCH_ROWS
       "${task}\t$<TARGET_FILE:${generator}>\t${profile}\t$<TARGET_FILE:${floor}>\t${ARG_UNITS}\t${ARG_UNIT}\t$<TARGET_FILE:${program}>\t${ARG_RUNS}")
     if(NOT SANITIZE AND program IN_LIST deliverables AND NOT TEST ${program}:bench/${profile}@as-${JUDGE_ADDRESS_SPACE_MIB}-mib)
@@ -309,6 +321,29 @@ function(add_judge_ready_tests)
         set_tests_properties(${test} PROPERTIES LABELS submit)
       endforeach()
     endif()
+  endforeach()
+  write_try_manifests()
+endfunction()
+
+# try/PROGRAM.tsv for every deliverable, read by `judge try` and by the checker: the task, the
+# paths of the program, the checker and the validator, the source root, the case folders
+# (CASE_DIRS_PROGRAM) and the generator and profile of each stress run and bench input that
+# PROGRAM takes part in, one tab-separated line each.
+function(write_try_manifests)
+  get_property(programs GLOBAL PROPERTY PROGRAMS)
+  foreach(program IN LISTS programs)
+    get_property(task GLOBAL PROPERTY PROGRAM_TASK_${program})
+    get_property(case_dirs GLOBAL PROPERTY CASE_DIRS_${program})
+    get_property(rows GLOBAL PROPERTY TRY_ROWS_${program})
+    list(REMOVE_DUPLICATES rows)
+    set(lines "task\t${task}" "program\t$<TARGET_FILE:${program}>" "check\t$<TARGET_FILE:check>"
+              "validate\t$<TARGET_FILE:validate>" "source\t${PROJECT_SOURCE_DIR}")
+    foreach(dir IN LISTS case_dirs)
+      list(APPEND lines "cases\t${dir}")
+    endforeach()
+    list(APPEND lines ${rows})
+    list(JOIN lines "\n" content)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/try/${program}.tsv CONTENT "${content}\n")
   endforeach()
 endfunction()
 

@@ -1,27 +1,83 @@
-# cmake -DPROGRAM=NAME -DSOURCE=FILE -DPLATFORM=HEADER -DOUTPUT=FILE "-DDEFINES=A=1;B=2" -P submit.cmake
+# cmake -DPROGRAM=NAME -DSOURCE=FILE -DPLATFORM=HEADER "-DHEADERS=H1;H2" -DOUTPUT=FILE
+#       "-DDEFINES=A=1;B=2" -P submit.cmake
 #
 # Writes the one file to hand to a judge for PROGRAM: its variant's definitions at the top, then
-# SOURCE with its `#include "main_stack.h"` replaced by the text of HEADER, so that the file
-# includes nothing but standard headers and builds with a plain `g++ -std=c++17 -O2 FILE`.
+# SOURCE with its `#include "main_stack.h"` replaced by the text of HEADER (PLATFORM), and the
+# first include of each of the program's own HEADERS (full paths, in SOURCE's folder) replaced by
+# that header's text, its later includes dropped, as its #pragma once or include guard would.
+# The file includes nothing but standard headers and builds with a plain `g++ -std=c++17 -O2 FILE`.
+cmake_minimum_required(VERSION 3.24)
 file(READ ${SOURCE} source)
-file(READ ${PLATFORM} platform)
-string(REGEX REPLACE "#pragma once\n" "" platform "${platform}")
 get_filename_component(source_name ${SOURCE} NAME)
-get_filename_component(task ${SOURCE} DIRECTORY)
-get_filename_component(task ${task} NAME)
+get_filename_component(source_dir ${SOURCE} DIRECTORY)
+get_filename_component(task ${source_dir} NAME)
 
-set(include_line "#include \"main_stack.h\"\n")
-string(FIND "${source}" "${include_line}" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "${SOURCE} does not include \"main_stack.h\"")
-endif()
-string(REPLACE "${include_line}" "// ---- platform/main_stack.h, written in ----\n${platform}// ---- end of platform/main_stack.h ----\n" source "${source}")
+# Replaces the first `#include "NAME"` of `text` by `content`; FATAL_ERROR when there is none.
+function(write_in text_var name content)
+  set(include_line "#include \"${name}\"\n")
+  string(FIND "${${text_var}}" "${include_line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${SOURCE} does not include \"${name}\"")
+  endif()
+  string(REGEX REPLACE "#pragma once\n" "" content "${content}")
+  string(LENGTH "${include_line}" line_length)
+  string(SUBSTRING "${${text_var}}" 0 ${at} before)
+  math(EXPR after_at "${at} + ${line_length}")
+  string(SUBSTRING "${${text_var}}" ${after_at} -1 after)
+  set(${text_var} "${before}${content}${after}" PARENT_SCOPE)
+endfunction()
+
+file(READ ${PLATFORM} platform)
+write_in(source main_stack.h
+         "// ---- platform/main_stack.h, written in ----\n${platform}// ---- end of platform/main_stack.h ----\n")
+set(made_from "${task}/${source_name}")
+foreach(header IN LISTS HEADERS)
+  get_filename_component(header_dir ${header} DIRECTORY)
+  if(NOT header_dir STREQUAL source_dir)
+    message(FATAL_ERROR "${header} is not in ${source_dir}, the folder of ${SOURCE}")
+  endif()
+endforeach()
+# The headers go in where they are first included, in the order of the text as it grows (a
+# header may include another); an include of one already written in is dropped.
+set(written)
+while(TRUE)
+  set(first_at -1)
+  foreach(header IN LISTS HEADERS)
+    get_filename_component(header_name ${header} NAME)
+    string(FIND "${source}" "#include \"${header_name}\"\n" at)
+    if(at GREATER -1 AND (first_at EQUAL -1 OR at LESS first_at))
+      set(first_at ${at})
+      set(first ${header})
+    endif()
+  endforeach()
+  if(first_at EQUAL -1)
+    break()
+  endif()
+  get_filename_component(name ${first} NAME)
+  if(first IN_LIST written)
+    write_in(source ${name} "")
+  else()
+    file(READ ${first} content)
+    write_in(source ${name} "// ---- ${task}/${name}, written in ----\n${content}// ---- end of ${task}/${name} ----\n")
+    list(APPEND written ${first})
+    string(APPEND made_from ", ${task}/${name}")
+  endif()
+endwhile()
+foreach(header IN LISTS HEADERS)
+  if(NOT header IN_LIST written)
+    message(FATAL_ERROR "${SOURCE} does not include ${header}")
+  endif()
+endforeach()
 if(source MATCHES "#include \"")
-  message(FATAL_ERROR "${SOURCE} includes a header other than main_stack.h")
+  message(FATAL_ERROR "${SOURCE} includes a header other than main_stack.h and its HEADERS (${HEADERS})")
 endif()
 
 # The asserts are the tests' checks: a judge's build leaves them out, as Release does.
-set(head "// ${PROGRAM}: made by the build from ${task}/${source_name} and platform/main_stack.h;\n// edit those, not this file.\n#ifndef NDEBUG\n#define NDEBUG\n#endif\n")
+set(and_platform " and platform/main_stack.h;\n// edit those, not this file.")
+if(HEADERS)
+  set(and_platform "\n// and platform/main_stack.h; edit those, not this file.")
+endif()
+set(head "// ${PROGRAM}: made by the build from ${made_from}${and_platform}\n#ifndef NDEBUG\n#define NDEBUG\n#endif\n")
 foreach(definition IN LISTS DEFINES)
   string(REPLACE "=" " " definition "${definition}")
   string(APPEND head "#define ${definition}\n")

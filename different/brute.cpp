@@ -4,6 +4,7 @@
 // Outside the data model it is not meant to run: positions must lie in 1..n and k in 1..n + 1.
 // Tested: the stress runs compare it with different_a and different_b on small files.
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <vector>
 
@@ -11,15 +12,18 @@ int main() {
   if (!std::freopen("different.in", "r", stdin) || !std::freopen("different.out", "w", stdout)) return 0;
   int n, q, k;
   if (std::scanf("%d%d%d", &n, &q, &k) != 3) return 0;
+  assert(n >= 0 && 1 <= k && k <= n + 1);
   std::vector<int> a(static_cast<std::size_t>(n));
   for (int& v : a) std::scanf("%d", &v);
   for (int j = 0; j < q; ++j) {
     int t, x, y;
     std::scanf("%d%d%d", &t, &x, &y);
     if (t == 1) {
+      assert(1 <= x && x <= n);
       a[static_cast<std::size_t>(x - 1)] = y;
       continue;
     }
+    assert(1 <= x && y <= n);
     int best = -1000000000;
     // Window start s (0-based) covers s..s+k-1 and lies inside x..y (1-based) when
     // x - 1 <= s and s + k <= y.

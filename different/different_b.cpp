@@ -10,6 +10,7 @@
 // cannot be read ends the run.
 // Tested: cases, hostile files, stress runs against different_a and the brute.
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -24,8 +25,9 @@ constexpr int kNoWindow = -1000000000;
 int n, q, k;
 int a[kMaxN];
 
-// The largest distinct count of the windows with starts first..last (0 <= first <= last <= n - k).
+// The largest distinct count of the windows with starts first..last.
 int largest_distinct_count(int first, int last) {
+  assert(0 <= first && first <= last && last <= n - k);
   std::map<int, int> window_counts;
   for (int i = first; i < first + k; ++i) ++window_counts[a[i]];
   int answer = static_cast<int>(window_counts.size());

@@ -4,6 +4,7 @@
 //   judge stress TASK FIRST LAST GENERATOR PROFILE PROGRAM...
 //   judge bench MANIFEST [RUNS]
 //   judge scaling MANIFEST OUTPUT
+//   judge try [--seeds N] [--large] [--no-cases] [--timeout SEC] [--max-rss MIB] PROGRAM COMMAND...
 //
 // Every run happens in a fresh temporary directory that holds only TASK.in (a copy of INPUT),
 // with no arguments, standard input closed and standard output and error captured. A run is
@@ -27,6 +28,14 @@
 // (see cmake/programs.cmake) and prints a Markdown table. `scaling` times the rows of the scaling
 // series the same way at n = 2^10, 2^11, ... up to each row's limit and writes them to OUTPUT as
 // a TSV; SCALING_QUICK=1 in the environment runs fewer points and fewer runs.
+// `try` runs any COMMAND (a solution of PROGRAM's task) the same way, on every case of PROGRAM's
+// groups, on --seeds N seeds (default 5) of each of its stress profiles and, with --large, on
+// its bench inputs, skipping inputs that the validator puts outside PROGRAM's data model. Each
+// run gets --timeout SEC (default 2) and --max-rss MIB (default 256), prints are ignored, and
+// its TASK.out is judged by tools/check against the case's NAME.out or PROGRAM's own answer.
+// One line per run (verdict OK, WA, PE, TLE, MLE, RE or FAIL), a summary and the first
+// failure's reproduction; exit 0 only when every run is OK. The inputs come from the build's
+// try/PROGRAM.tsv; --no-cases leaves the cases out.
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -258,7 +267,9 @@ int usage() {
       "                 PROGRAM TASK [INPUT...]\n"
       "       judge stress TASK FIRST LAST GENERATOR PROFILE PROGRAM...\n"
       "       judge bench MANIFEST [RUNS]\n"
-      "       judge scaling MANIFEST OUTPUT\n",
+      "       judge scaling MANIFEST OUTPUT\n"
+      "       judge try [--seeds N] [--large] [--no-cases] [--timeout SEC] [--max-rss MIB]\n"
+      "                 PROGRAM COMMAND...\n",
       stderr);
   return 2;
 }
@@ -724,6 +735,326 @@ int command_scaling(int argc, char** argv) {
   return 0;
 }
 
+// ---- judge try: any command on a program's task, each run judged by the checker.
+
+// The runs of `judge try` by default: 2 s and 256 MiB each, five seeds of each stress profile.
+constexpr double kTryTimeoutSeconds = 2;
+constexpr long kTryMaxRssMib = 256;
+constexpr unsigned long kTrySeeds = 5;
+// How often a watched run's memory and time are looked at.
+constexpr useconds_t kTryPollMicroseconds = 1000;
+
+// What the build wrote for a program (try/PROGRAM.tsv): the task, the checker, the validator,
+// the source root, the case folders, and the generator and profile of each stress run and bench
+// input.
+struct TryManifest {
+  std::string task, check, validate, source;
+  std::vector<fs::path> case_dirs;
+  std::vector<std::vector<std::string>> stress, bench;  // {generator, profile}
+};
+
+struct TryOptions {
+  double timeout = kTryTimeoutSeconds;
+  long max_rss_kib = kTryMaxRssMib * 1024;
+  unsigned long seeds = kTrySeeds;
+  bool large = false;
+  bool cases = true;
+};
+
+// One input of a try: a case (with the jury's answer beside it) or a generated input.
+struct TryInput {
+  std::string name;
+  fs::path input;
+  fs::path answer;        // empty: the checker runs the jury itself
+  std::string reproduce;  // the case's path, or GEN PROFILE SEED
+};
+
+struct TryProcess {
+  bool timed_out = false;
+  bool over_memory = false;
+  int status = 0;
+  double seconds = 0;
+  long peak_kib = 0;
+};
+
+struct TryTally {
+  int runs = 0, skipped = 0;
+  std::vector<std::pair<std::string, int>> verdicts;  // in the order first seen
+  std::string first_failure;
+};
+
+fs::path own_folder() {
+  std::error_code ec;
+  return fs::canonical("/proc/self/exe", ec).parent_path();
+}
+
+TryManifest read_try_manifest(const std::string& program) {
+  fs::path path = own_folder().parent_path() / "try" / (program + ".tsv");
+  std::ifstream in(path);
+  if (!in) fail_usage("no program named " + program + " (no manifest " + path.string() + ")");
+  TryManifest m;
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> f;
+    std::istringstream fields(line);
+    for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
+    if (f.size() == 2 && f[0] == "task") m.task = f[1];
+    if (f.size() == 2 && f[0] == "check") m.check = f[1];
+    if (f.size() == 2 && f[0] == "validate") m.validate = f[1];
+    if (f.size() == 2 && f[0] == "source") m.source = f[1];
+    if (f.size() == 2 && f[0] == "cases") m.case_dirs.push_back(f[1]);
+    if (f.size() == 3 && f[0] == "stress") m.stress.push_back({f[1], f[2]});
+    if (f.size() == 3 && f[0] == "bench") m.bench.push_back({f[1], f[2]});
+  }
+  if (m.task.empty() || m.check.empty() || m.validate.empty()) {
+    fail_usage("manifest " + path.string() + " lacks the task, checker or validator");
+  }
+  return m;
+}
+
+// The command's first word as an absolute path: as given when it holds a '/', else from PATH.
+std::string resolve_command(const std::string& word) {
+  if (word.find('/') != std::string::npos) {
+    if (access(word.c_str(), X_OK) != 0) fail_usage("cannot execute " + word);
+    return fs::absolute(word).string();
+  }
+  const char* path = std::getenv("PATH");
+  std::istringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    fs::path candidate = fs::path(dir.empty() ? "." : dir) / word;
+    if (access(candidate.c_str(), X_OK) == 0) return fs::absolute(candidate).string();
+  }
+  fail_usage("no command " + word + " on PATH");
+}
+
+long resident_kib(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.compare(0, 6, "VmRSS:") == 0) return std::atol(line.c_str() + 6);
+  }
+  return 0;
+}
+
+// Runs `command` in `dir` with standard input closed and its prints sent to `root`, in a process
+// group of its own; the group is killed once the run passes `timeout` seconds or `cap_kib` of
+// resident memory, and when the command exits (so that nothing it started outlives the run).
+TryProcess run_watched(const std::vector<std::string>& command, const fs::path& dir,
+                       const fs::path& root, double timeout, long cap_kib) {
+  std::vector<char*> argv;
+  for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  TryProcess p;
+  double start = now_seconds();
+  pid_t pid = fork();
+  if (pid < 0) {
+    p.status = 126 << 8;
+    return p;
+  }
+  if (pid == 0) {
+    setpgid(0, 0);
+    int out = open((root / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = open((root / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(126);
+    dup2(out, 1);
+    dup2(err, 2);
+    close(0);
+    for (int fd = 3; fd < 1024; ++fd) close(fd);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  setpgid(pid, pid);
+  // The command is reaped only after its group is killed: until then its pid, and so the
+  // group's id, cannot go to another process.
+  for (;;) {
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (info.si_pid == pid) break;
+    p.peak_kib = std::max(p.peak_kib, resident_kib(pid));
+    p.timed_out = now_seconds() - start > timeout;
+    p.over_memory = p.peak_kib > cap_kib;
+    if (p.timed_out || p.over_memory) break;
+    usleep(kTryPollMicroseconds);
+  }
+  p.seconds = now_seconds() - start;
+  kill(-pid, SIGKILL);
+  rusage usage{};
+  while (wait4(pid, &p.status, 0, &usage) < 0 && errno == EINTR) {
+  }
+  p.peak_kib = std::max(p.peak_kib, static_cast<long>(usage.ru_maxrss));
+  p.over_memory = p.over_memory || p.peak_kib > cap_kib;
+  return p;
+}
+
+// A helper tool's exit status (the validator, the checker) and its first line of output.
+int run_tool(const std::vector<std::string>& args, const fs::path& dir, std::string& said) {
+  Process p = spawn(args, dir, dir / "tool.stdout", dir / "tool.stderr", kGeneratorTimeoutSeconds);
+  said = read_file(dir / "tool.stdout");
+  said = said.substr(0, said.find('\n'));
+  if (!p.started || p.timed_out || !WIFEXITED(p.status)) return -1;
+  return WEXITSTATUS(p.status);
+}
+
+// The verdict of one run and why: OK, WA, PE, TLE, MLE, RE or FAIL.
+std::pair<std::string, std::string> try_one(const std::string& program, const TryManifest& m,
+                                            const std::vector<std::string>& command,
+                                            const TryInput& in, const TryOptions& o,
+                                            TryProcess& p) {
+  TempDir run;
+  fs::path work = run.path / "work";
+  fs::create_directory(work);
+  fs::copy_file(in.input, work / (m.task + ".in"));
+  p = run_watched(command, work, run.path, o.timeout, o.max_rss_kib);
+  if (p.timed_out) {
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%g", o.timeout);
+    return {"TLE", std::string("killed after ") + limit + " s"};
+  }
+  if (p.over_memory) return {"MLE", "peak memory above " + std::to_string(o.max_rss_kib / 1024) + " MiB"};
+  if (WIFSIGNALED(p.status)) return {"RE", "killed by signal " + std::to_string(WTERMSIG(p.status))};
+  if (WEXITSTATUS(p.status) != 0) return {"RE", "exit status " + std::to_string(WEXITSTATUS(p.status))};
+  fs::path output = work / (m.task + ".out");
+  std::error_code ec;
+  if (!fs::is_regular_file(output, ec)) return {"PE", "wrote no " + m.task + ".out"};
+  std::vector<std::string> args = {m.check, program, in.input.string(), output.string()};
+  if (!in.answer.empty()) args.push_back(in.answer.string());
+  std::string said;
+  static const char* const kByExit[] = {"OK", "WA", "PE", "FAIL"};
+  int status = run_tool(args, run.path, said);
+  return {status >= 0 && status <= 3 ? kByExit[status] : "FAIL", said};
+}
+
+// One more run with this verdict; `failure` is kept when it is the first that is not OK.
+void count_verdict(TryTally& tally, const std::string& verdict, const std::string& failure) {
+  ++tally.runs;
+  auto seen = std::find_if(tally.verdicts.begin(), tally.verdicts.end(),
+                           [&](const auto& v) { return v.first == verdict; });
+  if (seen == tally.verdicts.end()) {
+    tally.verdicts.push_back({verdict, 1});
+  } else {
+    ++seen->second;
+  }
+  if (verdict != "OK" && tally.first_failure.empty()) tally.first_failure = failure;
+}
+
+void try_input(const std::string& program, const TryManifest& m,
+               const std::vector<std::string>& command, const TryInput& in, const TryOptions& o,
+               TryTally& tally) {
+  TempDir scratch;
+  std::string said;
+  int inside = run_tool({m.validate, program, in.input.string()}, scratch.path, said);
+  if (inside == 1) {
+    ++tally.skipped;
+    return;
+  }
+  TryProcess p;
+  std::pair<std::string, std::string> verdict{"FAIL", "the validator could not read the input"};
+  if (inside == 0) verdict = try_one(program, m, command, in, o, p);
+  std::printf("%-56s %-4s %7.3f s %6ld MiB  %s\n", in.name.c_str(), verdict.first.c_str(),
+              p.seconds, p.peak_kib / 1024, verdict.second.c_str());
+  std::fflush(stdout);
+  count_verdict(tally, verdict.first, in.name + ": " + verdict.first + "; reproduce with " + in.reproduce);
+}
+
+// The generated inputs of `rows` for seeds 1..seeds, each judged as it is made.
+void try_generated(const std::string& program, const TryManifest& m,
+                   const std::vector<std::string>& command, const char* kind,
+                   const std::vector<std::vector<std::string>>& rows, unsigned long seeds,
+                   const TryOptions& o, TryTally& tally) {
+  TempDir scratch;
+  for (const std::vector<std::string>& row : rows) {
+    for (unsigned long seed = 1; seed <= seeds; ++seed) {
+      std::string gen_profile_seed = row[0] + " " + row[1] + " " + std::to_string(seed);
+      TryInput in{std::string(kind) + " " + fs::path(row[0]).filename().string() + " " + row[1] +
+                      " " + std::to_string(seed),
+                  generate(row[0], row[1], seed, scratch.path), "",
+                  gen_profile_seed + " > " + m.task + ".in"};
+      if (in.input.empty()) {
+        std::printf("%-56s FAIL the generator failed: %s\n", in.name.c_str(), gen_profile_seed.c_str());
+        count_verdict(tally, "FAIL", in.name + ": the generator failed: " + gen_profile_seed);
+        continue;
+      }
+      try_input(program, m, command, in, o, tally);
+    }
+  }
+}
+
+std::vector<TryInput> case_inputs(const TryManifest& m) {
+  std::vector<TryInput> inputs;
+  for (const fs::path& dir : m.case_dirs) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
+      if (entry.path().extension() == ".in") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+      fs::path name = file.lexically_relative(m.source);
+      if (name.empty() || *name.begin() == "..") name = file;
+      inputs.push_back({name.replace_extension("").string(), file,
+                        fs::path(file).replace_extension(".out"), file.string()});
+    }
+  }
+  return inputs;
+}
+
+int command_try(int argc, char** argv) {
+  TryOptions o;
+  int i = 0;
+  auto value = [&](const std::string& flag) -> std::string {
+    if (i + 1 >= argc) fail_usage(flag + " needs a value");
+    return argv[++i];
+  };
+  for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
+    std::string flag = argv[i];
+    if (flag == "--timeout") {
+      std::string text = value(flag);
+      char* end = nullptr;
+      o.timeout = std::strtod(text.c_str(), &end);
+      if (text.empty() || *end != '\0' || !(o.timeout > 0)) fail_usage("--timeout takes seconds above 0");
+    } else if (flag == "--max-rss") {
+      o.max_rss_kib = static_cast<long>(parse_count(value(flag), flag)) * 1024;
+    } else if (flag == "--seeds") {
+      o.seeds = parse_count(value(flag), flag);
+    } else if (flag == "--large") {
+      o.large = true;
+    } else if (flag == "--no-cases") {
+      o.cases = false;
+    } else {
+      fail_usage("unknown flag " + flag);
+    }
+  }
+  if (argc - i < 2) return usage();
+  std::string program = argv[i];
+  std::vector<std::string> command(argv + i + 1, argv + argc);
+  command[0] = resolve_command(command[0]);
+  TryManifest m = read_try_manifest(program);
+
+  TryTally tally;
+  if (o.cases) {
+    for (const TryInput& in : case_inputs(m)) try_input(program, m, command, in, o, tally);
+  }
+  try_generated(program, m, command, "stress", m.stress, o.seeds, o, tally);
+  if (o.large) try_generated(program, m, command, "bench", m.bench, 1, o, tally);
+
+  int ok = 0;
+  std::string counts;
+  for (const auto& v : tally.verdicts) {
+    counts += ", " + std::to_string(v.second) + " " + v.first;
+    if (v.first == "OK") ok = v.second;
+  }
+  std::printf("%s: %d run%s%s", program.c_str(), tally.runs, tally.runs == 1 ? "" : "s",
+              counts.c_str());
+  if (tally.skipped > 0) {
+    std::printf("; %d input%s outside the data model not run", tally.skipped,
+                tally.skipped == 1 ? "" : "s");
+  }
+  std::printf("\n");
+  if (!tally.first_failure.empty()) std::printf("first failure: %s\n", tally.first_failure.c_str());
+  return tally.runs > 0 && ok == tally.runs ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -736,5 +1067,6 @@ int main(int argc, char** argv) {
   if (command == "stress") return command_stress(argc - 2, argv + 2);
   if (command == "bench") return command_bench(argc - 2, argv + 2);
   if (command == "scaling") return command_scaling(argc - 2, argv + 2);
+  if (command == "try") return command_try(argc - 2, argv + 2);
   return usage();
 }
