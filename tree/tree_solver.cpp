@@ -127,11 +127,12 @@ T select_without_branch(bool c, T if_true, T if_false) {
 }
 
 // Searches the branch that root's live neighbour `first` leads to: depth, branch and
-// subtree_size of each vertex in it. A depth-first walk that enters the live neighbours in list order, with
-// the vertex it stands on and its parent held in registers: search_path[d] is the vertex at
-// depth d on the way down and search_frame_next[d] the place in adjacency of its next neighbour
-// to try. A subtree's vertices are reached one after another, so a vertex's size is the count
-// reached when its walk ends less the count at its entry, which subtree_size holds meanwhile.
+// subtree_size of each vertex in it. A depth-first walk that enters the live neighbours in list
+// order, with the vertex it stands on and its parent held in registers: search_path[d] is the
+// vertex at depth d on the way down and search_frame_next[d] the place in adjacency of its next
+// neighbour to try. A subtree's vertices are reached one after another, so a vertex's size is
+// the count reached when its walk ends less the count at its entry, which subtree_size holds
+// meanwhile.
 // Returns `reached` plus the branch's size.
 int search_branch(int root, int first, int reached) {
   const int branch = first;
