@@ -4,8 +4,8 @@
 //   small          n 0..12 mostly, sometimes up to 150: paths, stars, caterpillars, brooms and
 //                  random trees, labels and edge order shuffled, values from a narrow range (many
 //                  equal), mixed signs, all negative, full width or near 2147483647
-//   medium         as small, with n 4096..6000, so that the largest components are sorted by
-//                  placement
+//   medium         as small, with n 4096..6000, so that the largest components reach the
+//                  sweep's prefetching path (4096 vertices and up) as well as the plain one
 //   random         n = 131072, a random recursive tree (each vertex hangs from a uniformly chosen
 //                  earlier one), labels and edge order shuffled, values 0..2147483647; n = N
 //                  when N (1..131072) is given, here and in path
