@@ -1,5 +1,5 @@
-// anagrams_gen PROFILE SEED: prints an "anagrams.in", the same bytes for the same seed on any
-// compiler.
+// anagrams_gen PROFILE SEED [N]: prints an "anagrams.in", the same bytes for the same seed on
+// any compiler; N sizes the profiles that say so, the others ignore it.
 //
 //   small    n 0..8, m 0..30, values from a few in 0..100000 (0 and 100000 among the picks), so
 //            that pattern values repeat; the text often holds a shuffled copy of the pattern, or
@@ -7,7 +7,8 @@
 //   wide     as small, the values drawn from a few signed 32-bit values, most outside 0..100000
 //   cut      as small, but the file ends early, mostly inside the text
 //   late     n = 50000, m = 1000000, values uniform in 0..100000; the last window is a
-//            shuffled copy of the pattern (seed 1: no earlier window matches)
+//            shuffled copy of the pattern (seed 1: no earlier window matches); m = N and
+//            n = N / 20 when N (20..2^24) is given
 //   absent   as late, but the last window has one entry changed (seed 1: no window matches)
 //   sorting  n = 1000, m = 20000, values uniform in 0..100000 (seed 1: no window matches, so
 //            all 19001 windows are compared)
@@ -15,12 +16,29 @@
 //            stays 0, so no window matches (any seed)
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "rng.h"
 
 namespace {
+
+// The optional third argument N, the size of the profiles that take one (see above).
+const char* size_argument = nullptr;
+
+// N when it was given, else the profile's own size; outside lowest..highest the generator stops
+// with status 2.
+long long size_or(long long own, long long lowest, long long highest) {
+  if (!size_argument) return own;
+  char* end = nullptr;
+  long long n = std::strtoll(size_argument, &end, 10);
+  if (*end != '\0' || n < lowest || n > highest) {
+    std::fprintf(stderr, "size %s is outside %lld..%lld\n", size_argument, lowest, highest);
+    std::exit(2);
+  }
+  return n;
+}
 
 using Values = std::vector<long long>;
 
@@ -116,11 +134,15 @@ Values cut_file(Rng& rng) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 3) size_argument = argv[3];
   return run_generator(argc, argv, "anagrams_gen", {
       {"small", [](Rng& rng, std::uint64_t) { print(small_file(rng, false)); }},
       {"wide", [](Rng& rng, std::uint64_t) { print(small_file(rng, true)); }},
       {"cut", [](Rng& rng, std::uint64_t) { print(cut_file(rng)); }},
-      {"late", [](Rng& rng, std::uint64_t) { large_file(rng, 50000, 1000000, true); }},
+      {"late", [](Rng& rng, std::uint64_t) {
+         std::size_t m = static_cast<std::size_t>(size_or(1000000, 20, 1 << 24));
+         large_file(rng, m / 20, m, true);
+       }},
       {"absent", [](Rng& rng, std::uint64_t) { large_file(rng, 50000, 1000000, false); }},
       {"sorting", [](Rng& rng, std::uint64_t) { large_file(rng, 1000, 20000, false); }},
       {"long-text-cut", [](Rng&, std::uint64_t) { print({1, 5, 1 << 24}); }},

@@ -483,3 +483,27 @@ function(write_try_manifests)
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/try/${program}.tsv CONTENT "${content}\n")
   endforeach()
 endfunction()
+
+# add_scaling(TASK GENERATOR PROFILE FLOOR PROGRAM... LIMIT N UNIT WORD): one line of the scaling
+# series per program (`cmake --build build --target scaling`, see bench/README.md): the program
+# and FLOOR timed on the input `GENERATOR PROFILE 1 n` prints, for n = 2^10, 2^11, ... up to N
+# and at N. The profile's n counts its operations, one WORD each; the series gives the
+# nanoseconds per operation above the floor. A validate test checks that the smallest input, at
+# n = 2^10, lies in each program's data model (the profile's own size is checked with the other
+# generator profiles).
+function(add_scaling task generator profile floor)
+  cmake_parse_arguments(ARG "" "LIMIT;UNIT" "" ${ARGN})
+  if(NOT ARG_LIMIT OR NOT ARG_UNIT)
+    message(FATAL_ERROR "add_scaling(${task} ${profile}) needs LIMIT and UNIT")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY SCALING_TARGETS ${generator} ${floor} ${ARG_UNPARSED_ARGUMENTS})
+  foreach(program IN LISTS ARG_UNPARSED_ARGUMENTS)
+    set_property(GLOBAL APPEND PROPERTY SCALING_ROWS
+      "${task}\t$<TARGET_FILE:${generator}>\t${profile}\t$<TARGET_FILE:${floor}>\t$<TARGET_FILE:${program}>\t${ARG_LIMIT}\t${ARG_UNIT}")
+    add_test(NAME validate:${program}:scaling-${profile}-1024
+             COMMAND sh -c [[input=$(mktemp) && trap 'rm -f "$input"' EXIT &&
+                             "$1" "$2" 1 1024 > "$input" && "$0" --accept "$3" "$input"]]
+                     $<TARGET_FILE:validate> $<TARGET_FILE:${generator}> ${profile} ${program})
+    set_tests_properties(validate:${program}:scaling-${profile}-1024 PROPERTIES LABELS validate)
+  endforeach()
+endfunction()

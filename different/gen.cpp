@@ -1,5 +1,5 @@
-// different_gen PROFILE SEED: prints a "different.in", the same bytes for the same seed on any
-// compiler. Every input lies in the data model: positions in 1..n, k in 1..n + 1. O(n + q) time
+// different_gen PROFILE SEED [N]: prints a "different.in", the same bytes for the same seed on
+// any compiler; N sizes the profiles that say so, the others ignore it. Every input lies in the data model: positions in 1..n, k in 1..n + 1. O(n + q) time
 // and memory. An unknown profile prints the usage to standard error and exits 2. Tested: the
 // validator checks what the profiles print.
 //
@@ -19,7 +19,8 @@
 //   direct        n = 200000, k = 1000, values 0..999: 64 queries over the whole array
 //   max           n = q = 2^20, k = 1 (a window at every position, the tree at its largest):
 //                 half the values from 0..3999 (sets of a few hundred), half from 0..1,000,000;
-//                 half assignments, half queries from the first eighth to the last eighth
+//                 half assignments, half queries from the first eighth to the last eighth;
+//                 n = q = N when N (8..2^20) is given
 //   pool          as small-values with k = 2000, every value drawn from one pool of 50,000
 //                 values of 0..1,000,000 (about four positions each)
 //   spread        as small-values with values 0..299 laid out as p mod 300, so that each value
@@ -29,12 +30,29 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "rng.h"
 
 namespace {
+
+// The optional third argument N, the size of the profiles that take one (see above).
+const char* size_argument = nullptr;
+
+// N when it was given, else the profile's own size; outside lowest..highest the generator stops
+// with status 2.
+long long size_or(long long own, long long lowest, long long highest) {
+  if (!size_argument) return own;
+  char* end = nullptr;
+  long long n = std::strtoll(size_argument, &end, 10);
+  if (*end != '\0' || n < lowest || n > highest) {
+    std::fprintf(stderr, "size %s is outside %lld..%lld\n", size_argument, lowest, highest);
+    std::exit(2);
+  }
+  return n;
+}
 
 using Tokens = std::vector<long long>;
 
@@ -129,7 +147,7 @@ struct Assignment {
 };
 
 Tokens bench_case(Rng& rng, const std::string& profile) {
-  const long long n = profile == "max" ? 1 << 20 : 200000;
+  const long long n = profile == "max" ? size_or(1 << 20, 8, 1 << 20) : 200000;
   const long long k = profile == "pool" ? 2000 : profile == "max" ? 1 : 1000;
   bool direct = profile == "direct";
   long long top = profile == "small-values" ? 99 : direct ? 999 : profile == "spread" ? 299 : kMaxValue;
@@ -180,6 +198,7 @@ void print(const Tokens& tokens) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 3) size_argument = argv[3];
   return run_generator(argc, argv, "different_gen", {
       {"small", [](Rng& rng, std::uint64_t) { print(small_case(rng, false, false)); }},
       {"large", [](Rng& rng, std::uint64_t) { print(small_case(rng, true, false)); }},

@@ -3,6 +3,7 @@
 //   judge run [OPTION...] PROGRAM TASK [INPUT...]
 //   judge stress TASK FIRST LAST GENERATOR PROFILE PROGRAM...
 //   judge bench MANIFEST [RUNS]
+//   judge scaling MANIFEST OUTPUT
 //   judge try [--seeds N] [--large] [--no-cases] [--timeout SEC] [--max-rss MIB] PROGRAM COMMAND...
 //
 // Every run happens in a fresh temporary directory that holds only TASK.in (a copy of INPUT),
@@ -24,7 +25,9 @@
 // `stress` feeds the input `GENERATOR PROFILE SEED` prints to every program and stops at the
 // first seed where a run is not clean or the outputs differ; STRESS_SEEDS=N in the environment
 // runs N seeds from FIRST instead of FIRST..LAST. `bench` reads the rows that the build wrote
-// (see cmake/programs.cmake) and prints a Markdown table.
+// (see cmake/programs.cmake) and prints a Markdown table. `scaling` times the rows of the scaling
+// series the same way at n = 2^10, 2^11, ... up to each row's limit and writes them to OUTPUT as
+// a TSV; SCALING_QUICK=1 in the environment runs fewer points and fewer runs.
 // `try` runs any COMMAND (a solution of PROGRAM's task) the same way, on every case of PROGRAM's
 // groups, on --seeds N seeds (default 5) of each of its stress profiles and, with --large, on
 // its bench inputs, skipping inputs that the validator puts outside PROGRAM's data model. Each
@@ -43,6 +46,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -263,6 +267,7 @@ int usage() {
       "                 PROGRAM TASK [INPUT...]\n"
       "       judge stress TASK FIRST LAST GENERATOR PROFILE PROGRAM...\n"
       "       judge bench MANIFEST [RUNS]\n"
+      "       judge scaling MANIFEST OUTPUT\n"
       "       judge try [--seeds N] [--large] [--no-cases] [--timeout SEC] [--max-rss MIB]\n"
       "                 PROGRAM COMMAND...\n",
       stderr);
@@ -556,6 +561,177 @@ int command_bench(int argc, char** argv) {
                 per_unit.c_str());
     std::fflush(stdout);
   }
+  return 0;
+}
+
+
+// The scaling series (`judge scaling`): each row's program and floor on the input that
+// `GENERATOR PROFILE 1 N` prints, for n = 2^10, 2^11, ... up to the row's limit, and at the limit
+// itself when it is not a power of two. Each point alternates floor and program runs as a bench
+// row does: at least the minimum number of runs, then more while the point has taken less than
+// the minimum time (so that the small inputs, whose difference from the floor is a fraction of a
+// millisecond, get a steadier median), never more than the maximum. The time above the floor is
+// the median of each run's difference from the floor run just before it, as a bench row's ratio
+// is, which keeps a drift of the machine's speed out of it.
+struct ScalingPlan {
+  int first_exponent, exponent_step, last_exponent;
+  int min_runs, max_runs;
+  double min_seconds;
+};
+
+// The quick plan stops at 2^22, which leaves out anagrams' two largest inputs, the most costly
+// points of the series.
+constexpr ScalingPlan kScalingFull = {10, 1, 62, 11, 301, 1.0};
+constexpr ScalingPlan kScalingQuick = {10, 2, 22, 5, 25, 0.1};
+
+// One line of the scaling manifest: task, generator, profile, floor, program, the largest n, and
+// the word for what one of the n operations is (tab-separated).
+struct ScalingRow {
+  std::string task, generator, profile, floor, program, unit;
+  unsigned long limit = 0;
+};
+
+struct ScalingPoint {
+  unsigned long n = 0;
+  double seconds = 0, floor_seconds = 0, above_floor_seconds = 0;  // medians
+};
+
+std::vector<std::string> split_tabs(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+  return fields;
+}
+
+// The sizes of one row: the plan's powers of two up to the limit, and the limit itself when the
+// plan reaches it.
+std::vector<unsigned long> scaling_sizes(unsigned long limit, const ScalingPlan& plan) {
+  std::vector<unsigned long> sizes;
+  int e = plan.first_exponent;
+  for (; e <= plan.last_exponent && (1UL << e) <= limit; e += plan.exponent_step) {
+    sizes.push_back(1UL << e);
+  }
+  bool reaches = plan.last_exponent >= 62 || limit <= (1UL << plan.last_exponent);
+  if (reaches && (sizes.empty() || sizes.back() != limit)) sizes.push_back(limit);
+  return sizes;
+}
+
+// The input `GENERATOR PROFILE 1 N` prints, in dir/input; an empty path when the generator fails.
+fs::path generate_sized(const std::string& generator, const std::string& profile, unsigned long n,
+                        const fs::path& dir) {
+  fs::path input = dir / "input";
+  Process p = spawn({fs::absolute(generator).string(), profile, "1", std::to_string(n)}, dir,
+                    input, dir / "stderr", kGeneratorTimeoutSeconds);
+  bool ok = p.started && !p.timed_out && WIFEXITED(p.status) && WEXITSTATUS(p.status) == 0;
+  return ok ? input : fs::path();
+}
+
+// Times one point of a row; false (after saying why) when a run is not clean.
+bool time_scaling_point(const ScalingRow& row, const fs::path& input, const ScalingPlan& plan,
+                        ScalingPoint& point) {
+  Timing program_time, floor_time;
+  double spent = 0;
+  for (int r = 0; r < plan.max_runs && (r < plan.min_runs || spent < plan.min_seconds); ++r) {
+    if (!time_run(row.floor, row.task, input, floor_time) ||
+        !time_run(row.program, row.task, input, program_time)) {
+      return false;
+    }
+    spent += floor_time.seconds.back() + program_time.seconds.back();
+  }
+  std::vector<double> differences;
+  for (std::size_t r = 0; r < program_time.seconds.size(); ++r) {
+    differences.push_back(program_time.seconds[r] - floor_time.seconds[r]);
+  }
+  point.seconds = median(program_time.seconds);
+  point.floor_seconds = median(floor_time.seconds);
+  point.above_floor_seconds = median(differences);
+  return true;
+}
+
+bool read_scaling_manifest(const char* path, std::vector<ScalingRow>& rows) {
+  std::ifstream manifest(path);
+  if (!manifest) {
+    std::printf("FAIL: cannot read manifest %s\n", path);
+    return false;
+  }
+  std::string line;
+  for (int line_number = 1; std::getline(manifest, line); ++line_number) {
+    if (line.empty()) continue;
+    std::vector<std::string> f = split_tabs(line);
+    if (f.size() != 7) {
+      std::printf("FAIL: manifest line %d has %zu fields, not 7\n", line_number, f.size());
+      return false;
+    }
+    rows.push_back({f[0], f[1], f[2], f[3], f[4], f[6], parse_count(f[5], "a manifest's limit")});
+  }
+  return true;
+}
+
+// The series, rows in manifest order and n ascending; OUTPUT is replaced only when every point
+// ran cleanly. Rows on the same generator and profile share each input, made once per size.
+int command_scaling(int argc, char** argv) {
+  if (argc != 2) return usage();
+  const char* quick = std::getenv("SCALING_QUICK");
+  const ScalingPlan& plan = quick && std::strcmp(quick, "1") == 0 ? kScalingQuick : kScalingFull;
+  std::vector<ScalingRow> rows;
+  if (!read_scaling_manifest(argv[0], rows)) return 1;
+
+  std::map<std::string, std::vector<std::size_t>> rows_by_input;  // "generator profile"
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows_by_input[rows[i].generator + " " + rows[i].profile].push_back(i);
+  }
+  std::vector<std::vector<ScalingPoint>> points(rows.size());
+  TempDir scratch;
+  double start = now_seconds();
+  for (const auto& [key, members] : rows_by_input) {
+    unsigned long limit = 0;
+    for (std::size_t i : members) limit = std::max(limit, rows[i].limit);
+    for (unsigned long n : scaling_sizes(limit, plan)) {
+      const ScalingRow& first = rows[members.front()];
+      fs::path input = generate_sized(first.generator, first.profile, n, scratch.path);
+      if (input.empty()) {
+        std::printf("FAIL generator %s %lu\n", key.c_str(), n);
+        return 1;
+      }
+      for (std::size_t i : members) {
+        if (n > rows[i].limit) continue;
+        ScalingPoint point;
+        point.n = n;
+        if (!time_scaling_point(rows[i], input, plan, point)) return 1;
+        points[i].push_back(point);
+        std::printf("%s %s n=%lu: %.3f ms, floor %.3f ms, %.2f ns per %s above the floor\n",
+                    fs::path(rows[i].program).filename().c_str(), rows[i].profile.c_str(), n,
+                    point.seconds * 1e3, point.floor_seconds * 1e3,
+                    point.above_floor_seconds * 1e9 / static_cast<double>(n),
+                    rows[i].unit.c_str());
+        std::fflush(stdout);
+      }
+    }
+  }
+
+  std::string output = argv[1], partial = output + ".partial";
+  FILE* out = std::fopen(partial.c_str(), "w");
+  if (!out) {
+    std::printf("FAIL: cannot write %s\n", partial.c_str());
+    return 1;
+  }
+  std::fprintf(out, "program\tprofile\tn\toperations\tmedian ms\tfloor ms\t"
+                    "ns per operation above the floor\n");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (const ScalingPoint& p : points[i]) {
+      // Every profile of the series has n operations (see add_scaling).
+      double operations = static_cast<double>(p.n);
+      std::fprintf(out, "%s\t%s\t%lu\t%lu\t%.3f\t%.3f\t%.2f\n",
+                   fs::path(rows[i].program).filename().c_str(), rows[i].profile.c_str(), p.n,
+                   p.n, p.seconds * 1e3, p.floor_seconds * 1e3,
+                   p.above_floor_seconds * 1e9 / operations);
+    }
+  }
+  if (std::fclose(out) != 0 || std::rename(partial.c_str(), output.c_str()) != 0) {
+    std::printf("FAIL: cannot write %s\n", output.c_str());
+    return 1;
+  }
+  std::printf("wrote %s in %.0f s\n", output.c_str(), now_seconds() - start);
   return 0;
 }
 
@@ -890,6 +1066,7 @@ int main(int argc, char** argv) {
   if (command == "run") return command_run(argc - 2, argv + 2);
   if (command == "stress") return command_stress(argc - 2, argv + 2);
   if (command == "bench") return command_bench(argc - 2, argv + 2);
+  if (command == "scaling") return command_scaling(argc - 2, argv + 2);
   if (command == "try") return command_try(argc - 2, argv + 2);
   return usage();
 }

@@ -1,4 +1,5 @@
-// nand_gen PROFILE SEED: prints a "nand.in", the same bytes for the same seed on any compiler.
+// nand_gen PROFILE SEED [N]: prints a "nand.in", the same bytes for the same seed on any compiler.
+// N sizes the profiles that say so; the others ignore it.
 //
 //   multi      1..3 test cases, n mostly <= 12 and sometimes up to 5000, small or full-width
 //              values, t in {1, 2, 3}, k 0..31, queries with y < x among them
@@ -8,16 +9,34 @@
 //   ordered    as single with every query's y in x..n: inside the data model of all four
 //   wide       one test case, t from -1 to 4, k 0..63, y < x: nand_a's reading of the file
 //   wide-ordered  as wide with every query's y in x..n: inside nand_a's data model
-//   max        n = m = 262144, k = 31: long-range queries mixed with assignments
+//   max        n = m = 262144, k = 31: long-range queries mixed with assignments; n = m = N
+//              when N (8..262144) is given
 //   direct     n = 262144, k = 31: 8192 queries over the whole array
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "rng.h"
 
 namespace {
+
+// The optional third argument N, the size of the profiles that take one (see above).
+const char* size_argument = nullptr;
+
+// N when it was given, else the profile's own size; outside lowest..highest the generator stops
+// with status 2.
+long long size_or(long long own, long long lowest, long long highest) {
+  if (!size_argument) return own;
+  char* end = nullptr;
+  long long n = std::strtoll(size_argument, &end, 10);
+  if (*end != '\0' || n < lowest || n > highest) {
+    std::fprintf(stderr, "size %s is outside %lld..%lld\n", size_argument, lowest, highest);
+    std::exit(2);
+  }
+  return n;
+}
 
 using Tokens = std::vector<long long>;
 
@@ -92,8 +111,8 @@ void small_cases(Rng& rng, const std::string& profile) {
 }
 
 void large_case(Rng& rng, bool direct) {
-  const int n = 262144;
-  const int m = direct ? 8192 : 262144;
+  const int n = direct ? 262144 : static_cast<int>(size_or(262144, 8, 262144));
+  const int m = direct ? 8192 : n;
   Tokens tokens = {n, m, 31};
   for (int i = 0; i < n; ++i) tokens.push_back(random_value(rng, 2));
   for (int j = 0; j < m; ++j) {
@@ -111,6 +130,7 @@ void large_case(Rng& rng, bool direct) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 3) size_argument = argv[3];
   return run_generator(argc, argv, "nand_gen", {
       {"multi", [](Rng& rng, std::uint64_t) { small_cases(rng, "multi"); }},
       {"truncated", [](Rng& rng, std::uint64_t) { small_cases(rng, "truncated"); }},

@@ -1,4 +1,5 @@
-// repair_gen PROFILE SEED: prints a "repair.in", the same bytes for the same seed on any compiler.
+// repair_gen PROFILE SEED [N]: prints a "repair.in", the same bytes for the same seed on any
+// compiler; N sizes the profiles that say so, the others ignore it.
 //
 //   small         n mostly <= 8 (some <= 0, some up to 60), a few distinct values in 1..12 with
 //                 many repeats; P mostly the product of three list entries or of three values
@@ -13,16 +14,34 @@
 //                 divisors) built from 2, 3, 5 and 7 only: no triple has the factor 11, so every
 //                 distinct value is tried as the first value and fails
 //   divisors-sum  n = 100010: all 936 divisors of P = 2095133040 up to 100009, then random ones of
-//                 them, shuffled; S = 2, below every sum of three values
+//                 them, shuffled; S = 2, below every sum of three values; n = N when N
+//                 (1..100010) is given, the first N of the shuffled list when N < 936
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "rng.h"
 
 namespace {
+
+// The optional third argument N, the size of the profiles that take one (see above).
+const char* size_argument = nullptr;
+
+// N when it was given, else the profile's own size; outside lowest..highest the generator stops
+// with status 2.
+long long size_or(long long own, long long lowest, long long highest) {
+  if (!size_argument) return own;
+  char* end = nullptr;
+  long long n = std::strtoll(size_argument, &end, 10);
+  if (*end != '\0' || n < lowest || n > highest) {
+    std::fprintf(stderr, "size %s is outside %lld..%lld\n", size_argument, lowest, highest);
+    std::exit(2);
+  }
+  return n;
+}
 
 using Values = std::vector<long long>;
 
@@ -159,10 +178,10 @@ Values divisors_up_to(long long limit, bool only_2357) {
 }
 
 Test large_test(Rng& rng, const std::string& profile) {
-  const long long n = 100010;
+  const long long n = profile == "divisors-sum" ? size_or(100010, 1, 100010) : 100010;
   Test test{n, 3, kInt32Max, {}};
   if (profile == "ones") {
-    test.values.assign(n, 1);
+    test.values.assign(static_cast<std::size_t>(n), 1);
     return test;
   }
   test.product = kManyDivisors;
@@ -174,6 +193,7 @@ Test large_test(Rng& rng, const std::string& profile) {
     test.values = divisors_up_to(100009, false);
     while (static_cast<long long>(test.values.size()) < n) test.values.push_back(rng.pick(test.values));
     shuffle(rng, test.values);
+    test.values.resize(static_cast<std::size_t>(n));
     test.sum = 2;
   }
   return test;
@@ -188,6 +208,7 @@ Test sorted_test(Rng& rng) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 3) size_argument = argv[3];
   return run_generator(argc, argv, "repair_gen", {
       {"small", [](Rng& rng, std::uint64_t) { print(small_test(rng, false)); }},
       {"edge", [](Rng& rng, std::uint64_t) { print(small_test(rng, true)); }},

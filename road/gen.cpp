@@ -1,4 +1,5 @@
-// road_gen PROFILE SEED: prints a "road.in", the same bytes for the same seed on any compiler.
+// road_gen PROFILE SEED [N]: prints a "road.in", the same bytes for the same seed on any compiler.
+// N sizes the profiles that say so; the others ignore it.
 //
 //   small  m mostly 1..40, sometimes up to 2000, sometimes 0 or negative; values from a range
 //          of 1 to 20 values, at the bottom or at the top of 1..2147483647; removals of present
@@ -6,16 +7,33 @@
 //          split by spaces, tabs and line ends, and sometimes more numbers than m
 //   mixed  m = 1000000: half additions of values from 1..2147483647, a quarter removals of the
 //          value of an earlier addition, a quarter zeros, one operation per line; the collection
-//          grows to 166122 values
+//          grows to 166122 values; m = N when N (1..2^31 - 1) is given
 //   balanced  as mixed, but a third of each kind: the collection stays small
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "rng.h"
 
 namespace {
+
+// The optional third argument N, the size of the profiles that take one (see above).
+const char* size_argument = nullptr;
+
+// N when it was given, else the profile's own size; outside lowest..highest the generator stops
+// with status 2.
+long long size_or(long long own, long long lowest, long long highest) {
+  if (!size_argument) return own;
+  char* end = nullptr;
+  long long n = std::strtoll(size_argument, &end, 10);
+  if (*end != '\0' || n < lowest || n > highest) {
+    std::fprintf(stderr, "size %s is outside %lld..%lld\n", size_argument, lowest, highest);
+    std::exit(2);
+  }
+  return n;
+}
 
 constexpr long long kMaxValue = 2147483647;
 
@@ -57,7 +75,7 @@ void small_file(Rng& rng) {
 }
 
 void mixed_file(Rng& rng, bool balanced) {
-  const int m = 1000000;
+  const int m = balanced ? 1000000 : static_cast<int>(size_or(1000000, 1, kMaxValue));
   std::vector<long long> added;
   std::string out = std::to_string(m) + "\n";
   for (int i = 0; i < m; ++i) {
@@ -78,6 +96,7 @@ void mixed_file(Rng& rng, bool balanced) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 3) size_argument = argv[3];
   return run_generator(argc, argv, "road_gen", {
       {"small", [](Rng& rng, std::uint64_t) { small_file(rng); }},
       {"mixed", [](Rng& rng, std::uint64_t) { mixed_file(rng, false); }},

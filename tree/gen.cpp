@@ -1,12 +1,14 @@
-// tree_gen PROFILE SEED: prints a "tree.in", the same bytes for the same seed on any compiler.
+// tree_gen PROFILE SEED [N]: prints a "tree.in", the same bytes for the same seed on any compiler.
+// N sizes the profiles that say so; the others ignore it.
 //
 //   small          n 0..12 mostly, sometimes up to 150: paths, stars, caterpillars, brooms and
 //                  random trees, labels and edge order shuffled, values from a narrow range (many
 //                  equal), mixed signs, all negative, full width or near 2147483647
-//   medium         as small, with n 4096..6000, so that the largest components are sorted by
-//                  placement
+//   medium         as small, with n 4096..6000, so that the largest components reach the
+//                  sweep's prefetching path (4096 vertices and up) as well as the plain one
 //   random         n = 131072, a random recursive tree (each vertex hangs from a uniformly chosen
-//                  earlier one), labels and edge order shuffled, values 0..2147483647
+//                  earlier one), labels and edge order shuffled, values 0..2147483647; n = N
+//                  when N (1..131072) is given, here and in path
 //   path           n = 131072, the path 1 - 2 - ... - n with its edges in order, values as random
 //   star           n = 131072, centre 1, leaves in shuffled order, values as random
 //   path-forward   n = 131072, the path 1 - 2 - ... - n, edges "i i+1" for i = 1..n-1, and
@@ -20,6 +22,7 @@
 //                  loops, repeated edges, several components), values as random
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +30,22 @@
 #include "rng.h"
 
 namespace {
+
+// The optional third argument N, the size of the profiles that take one (see above).
+const char* size_argument = nullptr;
+
+// N when it was given, else the profile's own size; outside lowest..highest the generator stops
+// with status 2.
+long long size_or(long long own, long long lowest, long long highest) {
+  if (!size_argument) return own;
+  char* end = nullptr;
+  long long n = std::strtoll(size_argument, &end, 10);
+  if (*end != '\0' || n < lowest || n > highest) {
+    std::fprintf(stderr, "size %s is outside %lld..%lld\n", size_argument, lowest, highest);
+    std::exit(2);
+  }
+  return n;
+}
 
 using Edges = std::vector<std::pair<int, int>>;  // 0-based
 
@@ -111,7 +130,8 @@ void random_shape_tree(Rng& rng, bool medium) {
 constexpr int kLargeN = 131072;
 
 void large_tree(Rng& rng, const std::string& profile) {
-  const int n = kLargeN;
+  const bool sized = profile == "random" || profile == "path";
+  const int n = sized ? static_cast<int>(size_or(kLargeN, 1, kLargeN)) : kLargeN;
   std::vector<long long> values;
   Edges edges;
   if (profile == "path-forward" || profile == "path-backward") {
@@ -155,6 +175,7 @@ void large_tree(Rng& rng, const std::string& profile) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 3) size_argument = argv[3];
   return run_generator(argc, argv, "tree_gen", {
       {"small", [](Rng& rng, std::uint64_t) { random_shape_tree(rng, false); }},
       {"medium", [](Rng& rng, std::uint64_t) { random_shape_tree(rng, true); }},

@@ -1,18 +1,20 @@
 // tree_solver: the largest score over all pairs of distinct vertices of a tree, a pair scoring the
 // number of edges between them times the smaller of their two values; 0 when none scores above 0.
-// Centroid decomposition from the component of vertex 1: each centroid's component is sorted by
-// value, largest first, and swept once: each vertex meets the deepest earlier of another branch.
-// O(n log n) time (each sort is linear or on at most 32 entries); about 9 MiB of static tables,
-// and a search recursion as deep as the tree is tall, on the 256 MiB stack of main_stack.h.
+// Centroid decomposition from the component of vertex 1: at each centroid an iterative search
+// fills depth, branch and subtree_size, and one sweep of the component's visit_list in falling
+// order of value meets each vertex with the deepest earlier vertex of another branch (h, g, f).
+// The order is exact and made once: a radix sort of all values lists the first component, and
+// each sweep also splits its list stably by branch into the lists of the child components. A
+// removed centroid leaves its neighbours' adjacency lists, so a search skips only the parent.
+// Time: O(n log n). Memory: about 8 MiB of static tables, several reused once dead.
 // Outside the data model: n < 0 or n > 131072 writes nothing; an edge with an end outside 1..n is
 // ignored; when the edges are not a tree, vertex 1's component is solved along the spanning tree
 // its first search follows (cycle-closing, repeated and loop edges dropped), so the decomposition
 // still halves; a value or edge the file does not hold reads as 0 (an edge of 0 is ignored).
-// Tested on cases worked out by hand, on 131072-vertex paths and a star under small stack limits,
-// against an all-pairs reference on random small and medium trees, and on graphs that are not
-// trees (survive only).
+// Tested: cases worked out by hand, 131072-vertex paths and a star under small stack limits, an
+// all-pairs reference on random small and medium trees, graphs that are not trees (survive only).
 #include <algorithm>
-#include <climits>
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 
@@ -20,15 +22,22 @@
 
 namespace {
 
-// The capacity of every per-vertex table. Vertex numbers, ranks and depths are below it, so each
-// fits in kRankBits bits.
+// The capacity of every per-vertex table; vertex numbers and depths are below it.
 constexpr int kMaxN = 131072;
-constexpr int kRankBits = 17;
-static_assert(kMaxN == 1 << kRankBits);
+
+// Two 32-bit numbers in one word, the first in the top half; the edges and the visit_list
+// entries are such words, so that a dead edge table can hold a list.
+using Word = std::uint64_t;
+Word make_word(int high, int low) {
+  return static_cast<Word>(static_cast<std::uint32_t>(high)) << 32 |
+         static_cast<std::uint32_t>(low);
+}
+int high_of(Word word) { return static_cast<int>(static_cast<std::uint32_t>(word >> 32)); }
+int low_of(Word word) { return static_cast<int>(static_cast<std::uint32_t>(word)); }
 
 int n;
 int input_value[kMaxN];
-int edge_a[kMaxN], edge_b[kMaxN];  // the edges as read, 0-based, later renumbered
+Word edges[kMaxN];  // the edges as read (ends a, b), 0-based, later renumbered
 int edge_count;
 
 // The vertices of vertex 0's component, numbered 0.. in the order a search from vertex 0 first
@@ -44,191 +53,204 @@ int open_subtrees[kMaxN];
 
 // The neighbour lists of all vertices in one flat array, so that a search reads them in one
 // stream: v's are adjacency[first_neighbour[v] .. first_neighbour[v + 1] - 1], in the order the
-// edges were read.
+// edges were read. Once the decomposition starts, only the live part up to neighbour_end[v]
+// counts (see remove_centroid).
 int first_neighbour[kMaxN + 2];
 int adjacency[2 * kMaxN];
 
+// What the latest search found of each vertex it reached: the edges from its root, and the
+// root's neighbour through which it was reached; the root is a branch of its own, labelled by
+// itself, so that the split finds its cursor like any other's. One record, so that the sweep,
+// which meets the vertices in value order, loads both with one access.
+struct Place {
+  int depth;
+  int branch;
+};
+Place place[kMaxN];
 int subtree_size[kMaxN];
 
-// last_search[v]: the number of the latest search that reached v, or kRemoved once v has served
-// as a centroid. One comparison with the current search's number then skips removed vertices and
-// those the search has reached already (in a tree, only the parent).
-constexpr int kRemoved = INT_MAX;
-int last_search[kMaxN];
-int search_number;
+// removed[v]: v has served as a centroid, or was left alone by one.
+bool removed[kMaxN];
 
-bool removed(int v) { return last_search[v] == kRemoved; }
-void mark_removed(int v) { last_search[v] = kRemoved; }
+// A visit_list entry: the vertex's value as a key that orders the values from largest to
+// smallest as unsigned numbers, in the top half, and the vertex in the low half.
+using Visit = Word;
+std::uint32_t descending_key(int x) { return ~(static_cast<std::uint32_t>(x) ^ 0x80000000u); }
+Visit make_visit(int value_v, int v) {
+  return make_word(static_cast<int>(descending_key(value_v)), v);
+}
+int value_in(Visit visit) {
+  return static_cast<int>(~static_cast<std::uint32_t>(high_of(visit)) ^ 0x80000000u);
+}
+int vertex_in(Visit visit) { return low_of(visit); }
 
-// Ranks: rank_of[v] is v's place in the order of falling value; value_by_rank undoes it. Ranks
-// are distinct, so a sort at a centroid is on small distinct integers.
-int rank_of[kMaxN];
-int value_by_rank[kMaxN];
-int vertex_count;  // of vertex 0's component: the ranks in use are 0 .. vertex_count - 1
-
-// A visit_list entry holds all the sweep reads of a vertex in one word: its rank in the top
-// bits, so that the words compare as their ranks do, then its depth and its branch + 1 (the
-// centroid's branch is -1). A depth is below kMaxN and branch + 1 at most kMaxN: kRankBits + 1
-// bits hold each.
-using Visit = std::uint64_t;
-constexpr int kFieldBits = kRankBits + 1;
-constexpr int kDepthShift = kFieldBits, kRankShift = 2 * kFieldBits;
-constexpr Visit kFieldMask = (Visit{1} << kFieldBits) - 1;
-static_assert(kRankShift + kRankBits <= 64);
-
+// The components' lists in value order, largest first. A component of S vertices holds a range
+// [lo, lo + S) of one of the two arrays; its centroid splits it by branch into the same range of
+// the other, where each child component gets a range of its own.
 Visit visit_list[kMaxN];
-Visit sort_buffer[kMaxN];
-int visit_count;
+
+// Tables that live in others, dead by the time they are used, whose pages are touched already
+// (a first touch of a page costs more than the work on it):
+// - split_list, the other list array, in edges, dead once the adjacency is built;
+// - split_cursor[e], where the next entry of the centroid's branch e goes (a star's centroid has
+//   a neighbour in every page), in input_value, dead once the values are renumbered;
+// - neighbour_end, in number, dead then too;
+// - a search's frames: search_path in value, dead once the values are in visit_list, and
+//   search_frame_next in parent_of, whose pages only a search as deep as them touches (a search
+//   from a centroid runs at most half a component deep);
+// - the numbering walk's frames, in visit_list, in use only after it: the walk runs as deep as
+//   the tree is tall, where a call stack would touch fresh pages.
+Visit* const split_list = edges;
+int* const split_cursor = input_value;
+int* const neighbour_end = number;
+int* const search_path = value;
+int* const search_frame_next = parent_of;
+Word* const numbering_frames = visit_list;
 
 long long best;
 
-Visit make_visit(int v, int depth, int branch) {
-  return static_cast<Visit>(rank_of[v]) << kRankShift | static_cast<Visit>(depth) << kDepthShift |
-         static_cast<Visit>(branch + 1);
-}
-int rank_in(Visit visit) { return static_cast<int>(visit >> kRankShift); }
-int depth_in(Visit visit) { return static_cast<int>(visit >> kDepthShift & kFieldMask); }
-int branch_in(Visit visit) { return static_cast<int>(visit & kFieldMask) - 1; }
-
-// search(v) enters v at depth search_depth below the root, in the root's branch search_branch.
-// The two live in program-wide variables and the parent is skipped as a vertex reached already,
-// so that a frame holds little more than v and its place in its list: from the middle of a path
-// the frames are 65536 deep, and small frames keep that stack close to the cache.
-int search_depth, search_branch;
-
-int search(int v) {
-  last_search[v] = search_number;
-  visit_list[visit_count++] = make_visit(v, search_depth, search_branch);
-  ++search_depth;
-  int size = 1;
-  const int* end = adjacency + first_neighbour[v + 1];
-  for (const int* e = adjacency + first_neighbour[v]; e != end; ++e) {
-    // Skips removed vertices and the parent, the only neighbour reached already.
-    if (last_search[*e] >= search_number) continue;
-    if (search_depth == 1) search_branch = *e;
-    size += search(*e);
-  }
-  --search_depth;
-  subtree_size[v] = size;
-  return size;
-}
-
-void search_from(int root) {
-  ++search_number;
-  visit_count = 0;
-  search_depth = 0;
-  search_branch = -1;
-  search(root);
-}
-
-// Up to this length a list is sorted by insertion: its count^2 / 4 expected moves (256 at 32)
-// stay well below the fixed cost of the radix sort's 2^9 + 2^8 counters.
-constexpr int kInsertionSortUpTo = 32;
-
-void insertion_sort_by_rank(int count) {
-  for (int i = 1; i < count; ++i) {
-    Visit x = visit_list[i];
-    int j = i;
-    for (; j > 0 && visit_list[j - 1] > x; --j) visit_list[j] = visit_list[j - 1];
-    visit_list[j] = x;
-  }
-}
-
-// LSD radix sort on the kRankBits-bit rank in two digits, 9 bits then 8: the counters of both
-// (3 KiB) stay in the L1 cache, where one pass on all 17 bits would need 512 KiB of them.
-constexpr int kLowDigitBits = 9, kHighDigitBits = kRankBits - kLowDigitBits;
-constexpr int kLowDigits = 1 << kLowDigitBits, kHighDigits = 1 << kHighDigitBits;
-
-int low_digit(Visit visit) { return rank_in(visit) & (kLowDigits - 1); }
-int high_digit(Visit visit) { return rank_in(visit) >> kLowDigitBits & (kHighDigits - 1); }
-
-void radix_sort_by_rank(int count) {
-  // Both digits counted in one read of the list, digit d at start[d + 1]; summed, start[d] is
-  // where the entries of digit d go.
-  int low_start[kLowDigits + 1] = {}, high_start[kHighDigits + 1] = {};
-  for (int i = 0; i < count; ++i) {
-    ++low_start[low_digit(visit_list[i]) + 1];
-    ++high_start[high_digit(visit_list[i]) + 1];
-  }
-  for (int d = 0; d < kLowDigits; ++d) low_start[d + 1] += low_start[d];
-  for (int d = 0; d < kHighDigits; ++d) high_start[d + 1] += high_start[d];
-  for (int i = 0; i < count; ++i) {
-    sort_buffer[low_start[low_digit(visit_list[i])]++] = visit_list[i];
-  }
-  for (int i = 0; i < count; ++i) {
-    visit_list[high_start[high_digit(sort_buffer[i])]++] = sort_buffer[i];
-  }
-}
-
-// From this length a list is placed straight at its ranks: the read back scans rank_present,
-// at most kMaxN / 64 words whatever the length, so from twice that many entries the scan costs
-// at most half a word an entry, less than a second radix pass.
-constexpr int kPlacementFrom = 2 * (kMaxN / 64);
-
-// One bit per rank placed in sort_buffer; place_by_rank clears each word as it reads it back.
-std::uint64_t rank_present[kMaxN / 64];
-
-void place_by_rank(int count) {
-  for (int i = 0; i < count; ++i) {
-    int rank = rank_in(visit_list[i]);
-    sort_buffer[rank] = visit_list[i];
-    rank_present[rank >> 6] |= std::uint64_t{1} << (rank & 63);
-  }
-  int placed = 0;
-  for (int word = 0; word <= (vertex_count - 1) >> 6; ++word) {
-    for (std::uint64_t bits = rank_present[word]; bits != 0; bits &= bits - 1) {
-      visit_list[placed++] = sort_buffer[word << 6 | __builtin_ctzll(bits)];
-    }
-    rank_present[word] = 0;
-  }
-}
-
-// Sorts visit_list[0 .. count) by rank, that is by value, largest first.
-void sort_by_rank(int count) {
-  if (count <= kInsertionSortUpTo) {
-    insertion_sort_by_rank(count);
-  } else if (count < kPlacementFrom) {
-    radix_sort_by_rank(count);
-  } else {
-    place_by_rank(count);
-  }
-}
-
-// c ? if_true : if_false computed by masks: the sweep's tests depend on depths and branches
-// that are as good as random, and a compiler turns plain selects back into branches.
+// c ? if_true : if_false without a branch: the sweep's tests depend on depths and branches that
+// are as good as random, and a compiler turns plain selects back into branches. On x86-64 one
+// conditional move; elsewhere masks.
 template <class T>
 T select_without_branch(bool c, T if_true, T if_false) {
+  static_assert(sizeof(T) == 4 || sizeof(T) == 8, "a conditional move takes 32 or 64 bits");
+#if defined(__x86_64__) && defined(__GNUC__)
+  asm("test %[c], %[c]\n\tcmovne %[t], %[f]"
+      : [f] "+r"(if_false)
+      : [c] "r"(c), [t] "r"(if_true)
+      : "cc");
+  return if_false;
+#else
   return if_false ^ ((if_true ^ if_false) & static_cast<T>(-static_cast<T>(c)));
+#endif
 }
 
-// Sweeps the sorted visit_list keeping h, the largest depth seen, g, the branch of that vertex,
-// and f, the largest depth seen in a branch other than g; each vertex m meets the deepest
-// earlier vertex of another branch, and its own value is the smaller of the two.
-void sweep(int count) {
-  int h = -1, g = -1, f = -1;
+// Searches the branch that root's live neighbour `first` leads to: depth, branch and
+// subtree_size of each vertex in it. A depth-first walk that enters the live neighbours in list
+// order, with the vertex it stands on and its parent held in registers: search_path[d] is the
+// vertex at depth d on the way down and search_frame_next[d] the place in adjacency of its next
+// neighbour to try. A subtree's vertices are reached one after another, so a vertex's size is
+// the count reached when its walk ends less the count at its entry, which subtree_size holds
+// meanwhile.
+// Returns `reached` plus the branch's size.
+int search_branch(int root, int first, int reached) {
+  const int branch = first;
+  place[first] = {1, branch};
+  subtree_size[first] = reached++;
+  search_path[0] = root;
+  int v = first, parent = root, next = first_neighbour[first], end = neighbour_end[first];
+  int top = 1;  // the depth of v
+  for (;;) {
+    if (next == end) {
+      subtree_size[v] = reached - subtree_size[v];
+      if (top == 1) return reached;
+      --top;
+      v = parent;
+      parent = search_path[top - 1];
+      next = search_frame_next[top];
+      end = neighbour_end[v];
+      continue;
+    }
+    int e = adjacency[next++];
+    // The live neighbours are the parent and the children.
+    if (e == parent) continue;
+    assert(!removed[e]);
+    search_frame_next[top] = next;
+    search_path[top++] = v;
+    place[e] = {top, branch};
+    subtree_size[e] = reached++;
+    parent = v;
+    v = e;
+    next = first_neighbour[e];
+    end = neighbour_end[e];
+  }
+}
+
+// Searches the component of root, one branch after another: depth, branch and subtree_size of
+// each vertex in it.
+void search_from(int root) {
+  place[root] = {0, root};
+  int reached = 1;
+  for (int i = first_neighbour[root]; i < neighbour_end[root]; ++i) {
+    reached = search_branch(root, adjacency[i], reached);
+  }
+  subtree_size[root] = reached;
+}
+
+// Marks c removed and takes it out of the live part of each neighbour's list, by a swap with
+// that part's last entry, so that a search needs no test of removed: the only live neighbour it
+// has reached already is the parent, a number it holds in a register. The order of a list does
+// not change what a search or a centroid walk finds: a subtree's size does not depend on it, and
+// at most one neighbour other than the previous one holds half a component.
+void remove_centroid(int c) {
+  removed[c] = true;
+  for (int i = first_neighbour[c]; i < neighbour_end[c]; ++i) {
+    int e = adjacency[i];
+    int last = --neighbour_end[e];
+    int k = first_neighbour[e];
+    while (adjacency[k] != c) ++k;
+    assert(k <= last);  // c is live in the list of each of its live neighbours
+    adjacency[k] = adjacency[last];
+    adjacency[last] = c;
+  }
+}
+
+// The sweep meets a large component's vertices in value order, so its loads of place are as
+// good as random; it asks for the place of the entry kPrefetchAhead on while it works on this one.
+// The search has just written the place of every vertex of the component, so below
+// kPrefetchFrom vertices (32 KiB of them) they are still in the L1 cache and it does not ask.
+constexpr int kPrefetchAhead = 16;
+constexpr int kPrefetchFrom = 4096;
+#if defined(__GNUC__)
+void prefetch(const void* address) { __builtin_prefetch(address); }
+#else
+void prefetch(const void*) {}
+#endif
+
+// The depth h and f hold before any vertex of their kind is seen: so far below every real depth
+// that a partner depth r + dm of it stays negative, and the candidate then counts as 0.
+constexpr int kNoDepth = -(1 << 20);
+
+// Sweeps from[0 .. count), a component in value order with place filled by a search from its
+// centroid, keeping h, the largest depth seen, g, the branch of that vertex, and f, the largest
+// depth seen in a branch other than g; each vertex m meets the deepest earlier vertex of another
+// branch, and its own value is the smaller of the two. Each entry is then copied to
+// split_cursor of its branch, so that each branch's entries keep their order; the centroid's
+// and those of branches of one vertex, which need no list, all go to the slot `spare`.
+template <bool kPrefetch>
+void sweep_and_split(const Visit* from, int count, Visit* to, int spare) {
+  int h = kNoDepth, g = -1, f = kNoDepth;  // g: no branch is labelled -1
+  long long best_here = best;
   for (int i = 0; i < count; ++i) {
-    Visit visit = visit_list[i];
-    int value_m = value_by_rank[rank_in(visit)];
-    int dm = depth_in(visit);
-    int bm = branch_in(visit);
+    if (kPrefetch) prefetch(&place[vertex_in(from[std::min(i + kPrefetchAhead, count - 1)])]);
+    Visit visit = from[i];
+    int m = vertex_in(visit);
+    int dm = place[m].depth;
+    int bm = place[m].branch;
     bool same_branch = bm == g;
     int r = select_without_branch(same_branch, f, h);
-    long long candidate = static_cast<long long>(r + dm) * value_m;
-    best = std::max(best, select_without_branch(r != -1, candidate, 0LL));
+    // 0 when r is kNoDepth: there is no partner (and best is at least 0 anyway).
+    long long candidate = static_cast<long long>(std::max(r + dm, 0)) * value_in(visit);
+    best_here = std::max(best_here, candidate);
     // The updates of h, g and f, using h >= f: when dm > h and bm != g, f becomes h and g
     // becomes bm; otherwise f becomes dm when dm > f and bm != g; then h becomes max(h, dm).
     g = select_without_branch(dm > h, bm, g);
     f = select_without_branch(same_branch, f, std::max(f, std::min(h, dm)));
     h = std::max(h, dm);
+    int slot = split_cursor[bm];
+    to[slot] = visit;
+    split_cursor[bm] = slot + (slot != spare);
   }
+  best = best_here;
 }
 
-// The first neighbour of v, other than previous and not removed, whose subtree holds at least
-// half of a component of `size` vertices; -1 when there is none.
+// The first live neighbour of v other than previous whose subtree holds at least half of a
+// component of `size` vertices; -1 when there is none.
 int heavy_neighbour(int v, int previous, int size) {
-  for (int i = first_neighbour[v]; i < first_neighbour[v + 1]; ++i) {
+  for (int i = first_neighbour[v]; i < neighbour_end[v]; ++i) {
     int e = adjacency[i];
-    if (e != previous && !removed(e) && 2 * subtree_size[e] >= size) return e;
+    if (e != previous && 2 * subtree_size[e] >= size) return e;
   }
   return -1;
 }
@@ -244,36 +266,53 @@ int find_centroid(int v) {
   return current;
 }
 
-// Processes the component of v. subtree_size already holds the sizes a search from v would
-// find: for vertex 0 the numbering search left them, and for a component next to a centroid the
-// centroid's search did, since both root the component at v; so that search is not run again.
-void process(int v) {
-  int centroid = find_centroid(v);
+// Processes the component of v, whose list in value order is list[lo .. lo + S) with S its size.
+// subtree_size already holds the sizes a search from v would find: for vertex 0 the numbering
+// search left them, and for a component next to a centroid the centroid's search did, since
+// both root the component at v; so that search is not run again.
+void process(int v, Visit* list, Visit* other, int lo) {
+  const int size = subtree_size[v];
+  const int centroid = find_centroid(v);
   search_from(centroid);
-  sort_by_rank(visit_count);
-  sweep(visit_count);
-  mark_removed(centroid);
-  for (int i = first_neighbour[centroid]; i < first_neighbour[centroid + 1]; ++i) {
+  // The child components, each e's of subtree_size[e] vertices, get consecutive ranges of other
+  // from lo, in list order; they fill at most size - 1 slots, so the last one is spare.
+  const int spare = lo + size - 1;
+  split_cursor[centroid] = spare;
+  int start = lo;
+  for (int i = first_neighbour[centroid]; i < neighbour_end[centroid]; ++i) {
     int e = adjacency[i];
-    if (removed(e)) continue;
-    // e's component has subtree_size[e] vertices (processing a sibling component searches only
-    // inside that one). One vertex alone holds no pair: its search, sort and sweep would find
-    // nothing, so it is only removed (the leaves of a star, and many last components of a tree).
     if (subtree_size[e] == 1) {
-      mark_removed(e);
+      split_cursor[e] = spare;
     } else {
-      process(e);
+      split_cursor[e] = start;
+      start += subtree_size[e];
+    }
+  }
+  assert(start <= spare);
+  if (size >= kPrefetchFrom) {
+    sweep_and_split<true>(list + lo, size, other, spare);
+  } else {
+    sweep_and_split<false>(list + lo, size, other, spare);
+  }
+  remove_centroid(centroid);
+  // The centroid's own list keeps its live part: those are the child components' vertices.
+  for (int i = first_neighbour[centroid]; i < neighbour_end[centroid]; ++i) {
+    int e = adjacency[i];
+    // One vertex alone holds no pair: its search and sweep would find nothing, so it is only
+    // removed (the leaves of a star, and many last components of a tree). Processing a sibling
+    // component searches only inside that one, so subtree_size[e] and split_cursor[e], which
+    // the split left at the end of e's range, still hold.
+    if (subtree_size[e] == 1) {
+      removed[e] = true;
+    } else {
+      process(e, other, list, split_cursor[e] - subtree_size[e]);
     }
   }
 }
 
-// The key of a signed value that orders the values from largest to smallest as unsigned
-// numbers: the flipped sign bit orders them from smallest to largest, the complement reverses.
-std::uint32_t descending_key(int x) { return ~(static_cast<std::uint32_t>(x) ^ 0x80000000u); }
-
-// One stable counting pass of an LSD radix sort of (key, vertex) words on the kKeyDigitBits
-// bits of the key from `shift` up; 11 bits, so three passes cover the key and the 2^11 counters
-// (8 KiB) stay in the L1 cache.
+// One stable counting pass of an LSD radix sort of visit words on the kKeyDigitBits bits of the
+// key from `shift` up; 11 bits, so three passes cover the key and the 2^11 counters (8 KiB) stay
+// in the L1 cache.
 constexpr int kKeyDigitBits = 11;
 constexpr Visit kKeyDigitMask = (Visit{1} << kKeyDigitBits) - 1;
 
@@ -284,22 +323,19 @@ void key_pass(const Visit* from, Visit* to, int count, int shift) {
   for (int i = 0; i < count; ++i) to[start[from[i] >> shift & kKeyDigitMask]++] = from[i];
 }
 
-// Ranks the values of vertices 0 .. count - 1 largest first, in visit_list and sort_buffer.
-void rank_values(int count) {
+// Lists vertices 0 .. count - 1 in falling order of value, in visit_list and split_list; returns
+// the array that holds the list.
+Visit* order_by_value(int count) {
   for (int v = 0; v < count; ++v) {
-    visit_list[v] = static_cast<Visit>(descending_key(value[v])) << 32 | static_cast<Visit>(v);
+    visit_list[v] = make_visit(value[v], v);
   }
   Visit* from = visit_list;
-  Visit* to = sort_buffer;
+  Visit* to = split_list;
   for (int shift = 32; shift < 64; shift += kKeyDigitBits) {
     key_pass(from, to, count, shift);
     std::swap(from, to);
   }
-  for (int r = 0; r < count; ++r) {
-    int v = static_cast<int>(from[r] & 0xffffffffu);
-    rank_of[v] = r;
-    value_by_rank[r] = value[v];
-  }
+  return from;
 }
 
 // Reads the input; false when n is outside 0 .. kMaxN and nothing is to be written.
@@ -311,9 +347,7 @@ bool read_input() {
     int a = 0, b = 0;
     std::scanf("%d%d", &a, &b);
     if (a < 1 || a > n || b < 1 || b > n) continue;
-    edge_a[edge_count] = a - 1;
-    edge_b[edge_count] = b - 1;
-    ++edge_count;
+    edges[edge_count++] = make_word(a - 1, b - 1);
   }
   return true;
 }
@@ -325,30 +359,47 @@ void build_adjacency() {
   // Counted two places up and summed, first_neighbour[v + 1] is where v's list starts; it
   // then serves as v's fill cursor and ends where v + 1's list starts.
   for (int i = 0; i < edge_count; ++i) {
-    if (edge_a[i] < 0 || edge_b[i] < 0) continue;
-    ++first_neighbour[edge_a[i] + 2];
-    ++first_neighbour[edge_b[i] + 2];
+    int a = high_of(edges[i]), b = low_of(edges[i]);
+    if (a < 0 || b < 0) continue;
+    ++first_neighbour[a + 2];
+    ++first_neighbour[b + 2];
   }
   for (int v = 0; v <= kMaxN; ++v) first_neighbour[v + 1] += first_neighbour[v];
   for (int i = 0; i < edge_count; ++i) {
-    if (edge_a[i] < 0 || edge_b[i] < 0) continue;
-    adjacency[first_neighbour[edge_a[i] + 1]++] = edge_b[i];
-    adjacency[first_neighbour[edge_b[i] + 1]++] = edge_a[i];
+    int a = high_of(edges[i]), b = low_of(edges[i]);
+    if (a < 0 || b < 0) continue;
+    adjacency[first_neighbour[a + 1]++] = b;
+    adjacency[first_neighbour[b + 1]++] = a;
   }
 }
 
-// Numbers the vertices below v in the order a search from v first reaches them, and sizes
-// their subtrees as that search does, storing the sizes under the new numbers.
-int number_from(int v) {
-  int new_number = numbered++;
-  number[v] = new_number + 1;
-  int size = 1;
-  const int* end = adjacency + first_neighbour[v + 1];
-  for (const int* e = adjacency + first_neighbour[v]; e != end; ++e) {
-    if (number[*e] == 0) size += number_from(*e);
+// Numbers the vertices of root's component in the order a depth-first walk from root, entering
+// neighbours in list order, first reaches them, and sizes their subtrees in that walk, storing
+// the sizes under the new numbers: a vertex's subtree holds the numbers given from its own on
+// until its walk is done. The walk holds the vertex it stands on in registers and those above it
+// in numbering_frames, each with the place in adjacency of its next neighbour to try.
+void number_from(int root) {
+  number[root] = ++numbered;
+  int v = root, next = first_neighbour[root], end = first_neighbour[root + 1];
+  for (int top = 0;;) {
+    if (next == end) {
+      int new_number = number[v] - 1;
+      subtree_size[new_number] = numbered - new_number;
+      if (top == 0) return;
+      --top;
+      v = high_of(numbering_frames[top]);
+      next = low_of(numbering_frames[top]);
+      end = first_neighbour[v + 1];
+      continue;
+    }
+    int e = adjacency[next++];
+    if (number[e] != 0) continue;
+    number[e] = ++numbered;
+    numbering_frames[top++] = make_word(v, next);
+    v = e;
+    next = first_neighbour[e];
+    end = first_neighbour[e + 1];
   }
-  subtree_size[new_number] = size;
-  return size;
 }
 
 // Moves the values of vertices 0 .. count - 1 to their new numbers, and the edges' ends: an end
@@ -359,9 +410,9 @@ int renumber_values_and_edges(int count) {
   }
   int inside = 0;
   for (int i = 0; i < edge_count; ++i) {
-    edge_a[i] = number[edge_a[i]] - 1;
-    edge_b[i] = number[edge_b[i]] - 1;
-    inside += edge_a[i] >= 0;
+    int a = number[high_of(edges[i])] - 1;
+    edges[i] = make_word(a, number[low_of(edges[i])] - 1);
+    inside += a >= 0;
   }
   return inside;
 }
@@ -394,22 +445,20 @@ int search_child(int a, int b) {
 void keep_search_tree_edges() {
   find_parents(numbered);
   for (int i = 0; i < edge_count; ++i) {
-    int child = search_child(edge_a[i], edge_b[i]);
+    int child = search_child(high_of(edges[i]), low_of(edges[i]));
     if (child >= 0) {
       parent_of[child] = -1;  // so that a repeat of this edge is not kept again
     } else {
-      edge_a[i] = edge_b[i] = -1;
+      edges[i] = make_word(-1, -1);
     }
   }
 }
 
 // Renumbers vertex 0's component in the order the search from vertex 0 reaches it, so that
-// the searches, which take the same paths, walk the tables mostly forwards. The neighbour lists
-// keep their order and vertex 0 stays 0, so every search, walk and sweep meets the same vertices
-// in the same order as on the input's numbers, and the answer is the same. The numbering is
-// itself the first search from vertex 0 and leaves its subtree sizes. When the component is not
-// a tree (it has more edges than vertices less one), only the spanning tree of that search is
-// kept. Returns the component's vertex count.
+// the searches, which take the same paths, walk the tables mostly forwards. Vertex 0 stays 0.
+// The numbering is itself the first search from vertex 0 and leaves its subtree sizes. When the
+// component is not a tree (it has more edges than vertices less one), only the spanning tree of
+// that search is kept. Returns the component's vertex count.
 int renumber(int count) {
   build_adjacency();
   number_from(0);
@@ -422,9 +471,10 @@ void main_flow() {
   // Without an input file there is nothing to answer, and no output file is written.
   if (!std::freopen("tree.in", "r", stdin) || !std::freopen("tree.out", "w", stdout)) return;
   if (!read_input()) return;
-  vertex_count = renumber(std::max(n, 1));
-  rank_values(vertex_count);
-  process(0);
+  int vertex_count = renumber(std::max(n, 1));
+  for (int v = 0; v < vertex_count; ++v) neighbour_end[v] = first_neighbour[v + 1];  // all live
+  Visit* list = order_by_value(vertex_count);
+  process(0, list, list == visit_list ? split_list : visit_list, 0);
   std::printf("%lld\n", best);
 }
 
