@@ -1,16 +1,65 @@
-#!/bin/sh
-# submit_test.sh COMPILER FILE JUDGE TASK INPUT...: compiles the one-file form of a program the
-# way a judge does, alone in an empty directory with `COMPILER -std=c++17 -O2 FILE`, and runs
-# the binary on each INPUT, whose expected output is the .out beside it.
+#!/usr/bin/env bash
+# submit_test.sh [--flags=FLAGS] [--wine WINE | --build-only] COMPILER FILE JUDGE ARG... [--and ARG...]...
+# compiles the one-file form of a program the way a judge does, alone in an empty directory with
+# `COMPILER -std=c++17 -O2 FLAGS FILE`, then runs `JUDGE run ARG...` for each group of ARGs
+# (separated by --and), with the word PROGRAM among them standing for the binary, and fails at
+# the first run that fails. The binary is built once for all the runs. With --wine it is a
+# Windows one: the judge starts it under WINE, and its TASK.out is compared with each CRLF line
+# end read as LF (text mode there writes CRLF; a lone CR still differs). --build-only stops after
+# the compile.
 set -u
-compiler=$1 file=$2 judge=$3 task=$4
-shift 4
+flags='' wine='' build_only=0
+while :; do
+  case $1 in
+    --flags=*) flags=${1#--flags=}; shift ;;
+    --wine) wine=$2; shift 2 ;;
+    --build-only) build_only=1; shift ;;
+    *) break ;;
+  esac
+done
+compiler=$1 file=$2 judge=$3
+shift 3
 dir=$(mktemp -d) || exit 1
 trap 'rm -rf "$dir"' EXIT
 name=$(basename "$file")
 cp "$file" "$dir/$name" || exit 1
-(cd "$dir" && "$compiler" -std=c++17 -O2 "$name" -o program) || {
-  echo "FAIL: $compiler -std=c++17 -O2 $name"
+binary=program
+[ -n "$wine" ] && binary=program.exe
+read -r -a flag_words <<<"$flags"  # the toolchain's options, no file names
+(cd "$dir" && "$compiler" -std=c++17 -O2 "${flag_words[@]}" "$name" -o $binary) || {
+  echo "FAIL: $compiler -std=c++17 -O2 $flags $name"
   exit 1
 }
-exec "$judge" run --expect-beside "$dir/program" "$task" "$@"
+[ $build_only = 1 ] && exit 0
+
+loader=''
+if [ -n "$wine" ]; then
+  loader=$dir/under-wine
+  cat >"$loader" <<EOF
+#!/bin/sh
+WINEDEBUG=-all "$wine" "\$1"
+status=\$?
+for out in *.out; do
+  [ -f "\$out" ] || continue
+  sed 's/\r\$//' "\$out" >"\$out.lf" && mv "\$out.lf" "\$out"
+done
+exit \$status
+EOF
+  chmod +x "$loader" || exit 1
+fi
+
+# The judge's options come before the program, so the loader goes just before it.
+run=()
+for arg in "$@" --and; do
+  if [ "$arg" = --and ]; then
+    if [ ${#run[@]} -gt 0 ]; then
+      "$judge" run "${run[@]}" || exit 1
+    fi
+    run=()
+  elif [ "$arg" = PROGRAM ]; then
+    [ -n "$loader" ] && run+=(--loader "$loader")
+    run+=("$dir/$binary")
+  else
+    run+=("$arg")
+  fi
+done

@@ -1,13 +1,18 @@
 // road_solver: after every addition or removal of a value, the latest value still present, or 0.
-// `stack` holds the additions in order, `present` the values there; a removal by value touches
-// `present` only, and an entry whose value has gone is popped once it reaches the top.
-// O(m log m) time; memory: a 4-byte entry per addition, a node of about 43 bytes per value present.
+// `stack` holds the additions in order, `present` (a std::set whose nodes come from NodePool)
+// the values there; a removal by value touches `present` only, and an entry whose value has gone
+// is popped once it reaches the top.
+// Time: O(m log m). Memory: a 4-byte entry per addition and a node of the set per value present
+// (about 43 bytes with libstdc++ on a 64-bit target, where the pool keeps the bytes a search
+// reads in one cache line), in 2 MiB chunks.
 // Outside the data model: the run ends at the first number that cannot be read (the file cut
 // short, text, a number beyond 32 bits), with the lines of the operations done before it.
-// Tested on cases worked out by hand, against a reference written from the definition on random
-// small files, and by a check that each line is in road.out before the next operation is read.
+// Tested: the cases of tests/ (all, outside), hostile/, stress runs against brute.cpp (random
+// small files), line_flush_test.sh (each line is in road.out before the next operation is
+// read), and the single file under g++, clang++ with libc++, g++ -m32 and MinGW-w64.
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -23,48 +28,69 @@
 
 namespace {
 
-// The node of a std::set<int> as libstdc++ lays it out on a 64-bit target: its colour (padded
-// to 8 bytes), parent, left and right links, then the value at byte 32; 40 bytes in all. A
-// search reads the child links and the value, bytes 16 to 36. PoolAllocator checks the size.
-constexpr std::size_t kNodeBytes = 40;
-constexpr std::size_t kSearchedFrom = 16, kSearchedBytes = 20;
 constexpr std::size_t kLineBytes = 64;
 
-// Hands out the nodes of `present`, from a list of freed ones first, else cut from chunks.
+// The one node layout the pool knows: libstdc++'s std::set<int> node on a 64-bit target, its
+// colour (padded to 8 bytes), parent, left and right links, then the value at byte 32; 40
+// bytes, 8-aligned. A search reads the child links and the value, bytes 16 to 36. Any other
+// library or target gets blocks of its node's size in plain succession.
+#if defined(__GLIBCXX__)
+constexpr bool kLibstdcxx = true;
+#else
+constexpr bool kLibstdcxx = false;
+#endif
+constexpr std::size_t kSearchedFrom = 16, kSearchedBytes = 20;
+
+template <std::size_t Bytes, std::size_t Align>
+constexpr bool known_layout() {
+  return kLibstdcxx && sizeof(void*) == 8 && Bytes == 40 && Align == 8;
+}
+
+// Hands out the nodes of `present`, from a list of freed ones first, else cut from chunks;
+// blocks are of the size and alignment that the set's allocator is asked for.
 // With the values spread over all of 1..2^31-1, every lookup walks to nodes no cache holds;
-// besides those misses each walk would pay for page walks over 4 KiB pages, so a chunk is 2 MiB,
-// aligned to 2 MiB, and the kernel is asked to back it with one huge page. (On the bench input
-// of a million operations, pool and huge pages take some 7 percent off the run.)
+// besides those misses each walk would pay for page walks over 4 KiB pages, so on Linux a chunk
+// is 2 MiB, aligned to 2 MiB, and the kernel is asked to back it with one huge page. Elsewhere a
+// chunk comes from malloc, with the platform's pages and the same results.
 class NodePool {
  public:
   NodePool() = default;
   NodePool(const NodePool&) = delete;
   NodePool& operator=(const NodePool&) = delete;
   ~NodePool() {
-    for (void* chunk : chunks_) std::free(chunk);
+    for (void* chunk : chunks_) release_chunk(chunk);
   }
 
+  // Only one node type comes here: a freed block is reused for any later request.
+  template <std::size_t Bytes, std::size_t Align>
   void* get() {
+    static_assert(Align <= kLineBytes, "chunks start on a line boundary, nothing stricter");
     if (freed_) {
       void* block = freed_;
       freed_ = *static_cast<void**>(block);
       // It lies anywhere in the pool: start loading it long before the next insertion.
-      __builtin_prefetch(freed_, 1);
+      prefetch_for_write(freed_);
       return block;
     }
-    if (static_cast<std::size_t>(end_ - next_) < kNodeBytes + kLineBytes) add_chunk();
-    // The bytes a search reads lie in one cache line: three nodes to each 128 bytes, where a
-    // plain 40-byte stride would split a quarter of them over two lines. Chunks start on a line
-    // boundary, so the offset in the chunk gives the offset in the line.
-    std::size_t in_chunk = static_cast<std::size_t>(next_ - static_cast<char*>(chunks_.back()));
-    std::size_t searched_at = (in_chunk + kSearchedFrom) % kLineBytes;
-    if (searched_at + kSearchedBytes > kLineBytes) next_ += kLineBytes - searched_at;
+    // A freed block holds the link to the one freed before it, so it is at least a pointer
+    // wide and aligned like one; the stride keeps every block at that alignment.
+    constexpr std::size_t align = Align > alignof(void*) ? Align : alignof(void*);
+    constexpr std::size_t bytes = Bytes > sizeof(void*) ? Bytes : sizeof(void*);
+    constexpr std::size_t stride = (bytes + align - 1) / align * align;
+    if (static_cast<std::size_t>(end_ - next_) < stride + kLineBytes) add_chunk();
+    if constexpr (known_layout<Bytes, Align>()) {
+      // The bytes a search reads lie in one cache line: three nodes to each 128 bytes, where a
+      // plain 40-byte stride would split a quarter of them over two lines. The skip is a
+      // multiple of 8, as the offset of a block in its line is.
+      std::uintptr_t at = reinterpret_cast<std::uintptr_t>(next_);
+      std::size_t searched_at = (at + kSearchedFrom) % kLineBytes;
+      if (searched_at + kSearchedBytes > kLineBytes) next_ += kLineBytes - searched_at;
+    }
     void* block = next_;
-    next_ += kNodeBytes;  // a multiple of the node's alignment, the pointers'
+    next_ += stride;
     return block;
   }
 
-  // The freed block holds the link to the one freed before it.
   void put(void* block) {
     *static_cast<void**>(block) = freed_;
     freed_ = block;
@@ -73,16 +99,45 @@ class NodePool {
  private:
   static constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
 
-  void add_chunk() {
-    void* chunk = std::aligned_alloc(kChunkBytes, kChunkBytes);
-    if (!chunk) throw std::bad_alloc();
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    madvise(chunk, kChunkBytes, MADV_HUGEPAGE);  // a hint: without huge pages all still works
-#endif  // elsewhere the chunk keeps the platform's pages, with the same results
-    chunks_.push_back(chunk);
-    next_ = static_cast<char*>(chunk);
-    end_ = next_ + kChunkBytes;
+  static void prefetch_for_write(const void* block) {
+#if defined(__GNUC__)
+    __builtin_prefetch(block, 1);
+#else
+    static_cast<void>(block);
+#endif
   }
+
+  void add_chunk() {
+    void* chunk = acquire_chunk();
+    if (!chunk) throw std::bad_alloc();
+    chunks_.push_back(chunk);
+    // On a line boundary, whatever the chunk's own alignment.
+    std::uintptr_t at = reinterpret_cast<std::uintptr_t>(chunk);
+    next_ = static_cast<char*>(chunk) + (kLineBytes - at % kLineBytes) % kLineBytes;
+    end_ = static_cast<char*>(chunk) + kChunkBytes;
+  }
+
+#if defined(__linux__)
+  // Mapping twice the size and returning the ends leaves one chunk on a 2 MiB boundary.
+  static void* acquire_chunk() {
+    void* map = mmap(nullptr, 2 * kChunkBytes, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (map == MAP_FAILED) return nullptr;
+    std::uintptr_t at = reinterpret_cast<std::uintptr_t>(map);
+    std::uintptr_t start = (at + kChunkBytes - 1) / kChunkBytes * kChunkBytes;
+    if (start != at) munmap(map, start - at);
+    munmap(reinterpret_cast<void*>(start + kChunkBytes), at + kChunkBytes - start);
+    void* chunk = reinterpret_cast<void*>(start);
+#if defined(MADV_HUGEPAGE)
+    madvise(chunk, kChunkBytes, MADV_HUGEPAGE);  // a hint: without huge pages all still works
+#endif
+    return chunk;
+  }
+  static void release_chunk(void* chunk) { munmap(chunk, kChunkBytes); }
+#else
+  static void* acquire_chunk() { return std::malloc(kChunkBytes); }
+  static void release_chunk(void* chunk) { std::free(chunk); }
+#endif
 
   std::vector<void*> chunks_;
   char* next_ = nullptr;
@@ -99,13 +154,10 @@ struct PoolAllocator {
   PoolAllocator() = default;
   template <class U>
   PoolAllocator(const PoolAllocator<U>&) {}
+  // Only the set's nodes come here, one at a time; any other request goes to operator new.
   T* allocate(std::size_t n) {
-    // Only the set's nodes come here. Their size pins the standard library: the pool's blocks
-    // are all of kNodeBytes, cut for libstdc++'s layout, and each freed one holds a pointer.
-    static_assert(sizeof(T) == kNodeBytes && alignof(T) == alignof(void*),
-                  "the node pool assumes libstdc++'s 40-byte std::set<int> node on a 64-bit "
-                  "target (links at bytes 8 to 32, the value at byte 32)");
-    return static_cast<T*>(n == 1 ? node_pool.get() : ::operator new(n * sizeof(T)));
+    return static_cast<T*>(n == 1 ? node_pool.get<sizeof(T), alignof(T)>()
+                                  : ::operator new(n * sizeof(T)));
   }
   void deallocate(T* p, std::size_t n) {
     if (n == 1) {
