@@ -6,6 +6,14 @@
 # reserve terabytes of it, so those runs are left to the plain build.
 set(JUDGE_ADDRESS_SPACE_MIB 256)
 
+# The time limit of a judged run of the cases. The sanitizers slow a program several times over
+# (bracetree_b's largest case to about half a minute), and the tests run side by side, so in
+# that build a judged run may take three minutes instead of the judge's one.
+set(JUDGE_CASE_TIMEOUT)
+if(SANITIZE)
+  set(JUDGE_CASE_TIMEOUT --timeout 180)
+endif()
+
 # add_program(NAME SOURCE [HEADERS FILE...] [DEFINES D...]): a deliverable, built to bin/NAME,
 # with the platform layer on its include path; DEFINES choose the variant of a shared source.
 # HEADERS are the program's own headers, in its task's folder, that SOURCE includes: its one-file
@@ -151,7 +159,8 @@ function(add_cases task dir)
       string(REGEX REPLACE "\\.in$" ".out" expected ${input})
       set(test ${program}:${dir}/${case}${suffix})
       add_test(NAME ${test}
-               COMMAND judge run ${limits} --expect ${expected} $<TARGET_FILE:${program}> ${task} ${input})
+               COMMAND judge run ${JUDGE_CASE_TIMEOUT} ${limits} --expect ${expected}
+                       $<TARGET_FILE:${program}> ${task} ${input})
       set_tests_properties(${test} PROPERTIES LABELS ${ARG_LABEL})
     endforeach()
     if(ARG_LABEL STREQUAL cases AND NOT ARG_STACK_LIMIT_KIB)
@@ -389,6 +398,29 @@ function(add_judge_ready_tests)
     add_wine_fixture()
   endif()
   find_program(OBJDUMP_FOR_SUBMIT NAMES objdump)
+  # The stack layer itself on each leg that runs: 200 MiB of recursion, and the control.
+  foreach(leg IN LISTS legs)
+    string(REPLACE "|" ";" fields "${leg}")
+    list(GET fields 0 name)
+    list(GET fields 1 compiler)
+    list(GET fields 2 flags)
+    list(GET fields 3 run)
+    if(run STREQUAL build)
+      continue()
+    endif()
+    set(wine)
+    if(run STREQUAL wine)
+      set(wine --wine ${WINE_FOR_SUBMIT})
+    endif()
+    add_test(NAME submit:${name}:stack-layer
+             COMMAND bash ${PROJECT_SOURCE_DIR}/platform/stack_leg_test.sh ${wine} ${compiler}
+                     "${flags}" ${PROJECT_SOURCE_DIR}/platform/deep_recursion.cpp)
+    set_tests_properties(submit:${name}:stack-layer PROPERTIES LABELS "submit;submit-${name};stack")
+    if(run STREQUAL wine)
+      set_tests_properties(submit:${name}:stack-layer PROPERTIES FIXTURES_REQUIRED wine
+                           ENVIRONMENT WINEPREFIX=${WINE_PREFIX})
+    endif()
+  endforeach()
   foreach(program IN LISTS programs)
     get_property(task GLOBAL PROPERTY PROGRAM_TASK_${program})
     get_property(case_dirs GLOBAL PROPERTY CASE_DIRS_${program})
@@ -401,13 +433,13 @@ function(add_judge_ready_tests)
       message(FATAL_ERROR "${program} has no cases")
     endif()
     add_test(NAME ${program}:sandbox/exec-forbidden
-             COMMAND judge run --expect-beside --preload $<TARGET_FILE:forbid_exec>
-                     $<TARGET_FILE:${program}> ${task} ${inputs})
+             COMMAND judge run ${JUDGE_CASE_TIMEOUT} --expect-beside
+                     --preload $<TARGET_FILE:forbid_exec> $<TARGET_FILE:${program}> ${task} ${inputs})
     set(sandbox_tests ${program}:sandbox/exec-forbidden)
     if(loader)
       add_test(NAME ${program}:sandbox/through-dynamic-loader
-               COMMAND judge run --expect-beside --loader ${loader} $<TARGET_FILE:${program}>
-                       ${task} ${inputs})
+               COMMAND judge run ${JUDGE_CASE_TIMEOUT} --expect-beside --loader ${loader}
+                       $<TARGET_FILE:${program}> ${task} ${inputs})
       list(APPEND sandbox_tests ${program}:sandbox/through-dynamic-loader)
     endif()
     set_tests_properties(${sandbox_tests} PROPERTIES LABELS sandbox)
