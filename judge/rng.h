@@ -38,11 +38,29 @@ struct Profile {
   void (*print)(Rng& rng, std::uint64_t seed);
 };
 
-// generator PROFILE SEED: runs the profile named PROFILE with Rng{SEED} (SEED 1 when absent);
-// an unknown profile prints the usage (the names in order) to standard error and returns 2.
+// The optional third argument N of a generator, the size of the profiles that take one.
+inline const char* size_argument = nullptr;
+
+// N when it was given, else the profile's own size; outside lowest..highest the generator stops
+// with status 2.
+inline long long size_or(long long own, long long lowest, long long highest) {
+  if (!size_argument) return own;
+  char* end = nullptr;
+  long long n = std::strtoll(size_argument, &end, 10);
+  if (*end != '\0' || n < lowest || n > highest) {
+    std::fprintf(stderr, "size %s is outside %lld..%lld\n", size_argument, lowest, highest);
+    std::exit(2);
+  }
+  return n;
+}
+
+// generator PROFILE SEED [N]: runs the profile named PROFILE with Rng{SEED} (SEED 1 when absent)
+// and N as size_argument; an unknown profile prints the usage (the names in order) to standard
+// error and returns 2.
 inline int run_generator(int argc, char** argv, const char* program,
                          std::initializer_list<Profile> profiles) {
   std::string wanted = argc > 1 ? argv[1] : "";
+  if (argc > 3) size_argument = argv[3];
   std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
   for (const Profile& profile : profiles) {
     if (wanted == profile.name) {
@@ -58,6 +76,6 @@ inline int run_generator(int argc, char** argv, const char* program,
     usage += profile.name;
     separator = "|";
   }
-  std::fputs((usage + " SEED\n").c_str(), stderr);
+  std::fputs((usage + " SEED [N]\n").c_str(), stderr);
   return 2;
 }

@@ -22,22 +22,6 @@
 
 namespace {
 
-// The optional third argument N, the size of the profiles that take one (see above).
-const char* size_argument = nullptr;
-
-// N when it was given, else the profile's own size; outside lowest..highest the generator stops
-// with status 2.
-long long size_or(long long own, long long lowest, long long highest) {
-  if (!size_argument) return own;
-  char* end = nullptr;
-  long long n = std::strtoll(size_argument, &end, 10);
-  if (*end != '\0' || n < lowest || n > highest) {
-    std::fprintf(stderr, "size %s is outside %lld..%lld\n", size_argument, lowest, highest);
-    std::exit(2);
-  }
-  return n;
-}
-
 using Tokens = std::vector<long long>;
 
 long long random_value(Rng& rng, int style) {
@@ -130,7 +114,6 @@ void large_case(Rng& rng, bool direct) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 3) size_argument = argv[3];
   return run_generator(argc, argv, "nand_gen", {
       {"multi", [](Rng& rng, std::uint64_t) { small_cases(rng, "multi"); }},
       {"truncated", [](Rng& rng, std::uint64_t) { small_cases(rng, "truncated"); }},

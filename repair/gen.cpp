@@ -27,22 +27,6 @@
 
 namespace {
 
-// The optional third argument N, the size of the profiles that take one (see above).
-const char* size_argument = nullptr;
-
-// N when it was given, else the profile's own size; outside lowest..highest the generator stops
-// with status 2.
-long long size_or(long long own, long long lowest, long long highest) {
-  if (!size_argument) return own;
-  char* end = nullptr;
-  long long n = std::strtoll(size_argument, &end, 10);
-  if (*end != '\0' || n < lowest || n > highest) {
-    std::fprintf(stderr, "size %s is outside %lld..%lld\n", size_argument, lowest, highest);
-    std::exit(2);
-  }
-  return n;
-}
-
 using Values = std::vector<long long>;
 
 struct Test {
@@ -208,7 +192,6 @@ Test sorted_test(Rng& rng) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 3) size_argument = argv[3];
   return run_generator(argc, argv, "repair_gen", {
       {"small", [](Rng& rng, std::uint64_t) { print(small_test(rng, false)); }},
       {"edge", [](Rng& rng, std::uint64_t) { print(small_test(rng, true)); }},

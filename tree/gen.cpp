@@ -31,22 +31,6 @@
 
 namespace {
 
-// The optional third argument N, the size of the profiles that take one (see above).
-const char* size_argument = nullptr;
-
-// N when it was given, else the profile's own size; outside lowest..highest the generator stops
-// with status 2.
-long long size_or(long long own, long long lowest, long long highest) {
-  if (!size_argument) return own;
-  char* end = nullptr;
-  long long n = std::strtoll(size_argument, &end, 10);
-  if (*end != '\0' || n < lowest || n > highest) {
-    std::fprintf(stderr, "size %s is outside %lld..%lld\n", size_argument, lowest, highest);
-    std::exit(2);
-  }
-  return n;
-}
-
 using Edges = std::vector<std::pair<int, int>>;  // 0-based
 
 template <class T>
@@ -175,7 +159,6 @@ void large_tree(Rng& rng, const std::string& profile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 3) size_argument = argv[3];
   return run_generator(argc, argv, "tree_gen", {
       {"small", [](Rng& rng, std::uint64_t) { random_shape_tree(rng, false); }},
       {"medium", [](Rng& rng, std::uint64_t) { random_shape_tree(rng, true); }},
