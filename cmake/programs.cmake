@@ -408,15 +408,15 @@ function(add_judge_ready_tests)
     if(run STREQUAL build)
       continue()
     endif()
-    set(wine)
-    if(run STREQUAL wine)
-      set(wine --wine ${WINE_FOR_SUBMIT})
+    set(under_wine)
+    if(run STREQUAL "wine")
+      set(under_wine --wine ${WINE_FOR_SUBMIT})
     endif()
     add_test(NAME submit:${name}:stack-layer
-             COMMAND bash ${PROJECT_SOURCE_DIR}/platform/stack_leg_test.sh ${wine} ${compiler}
-                     "${flags}" ${PROJECT_SOURCE_DIR}/platform/deep_recursion.cpp)
+             COMMAND bash ${PROJECT_SOURCE_DIR}/platform/stack_leg_test.sh ${under_wine}
+                     ${compiler} "${flags}" ${PROJECT_SOURCE_DIR}/platform/deep_recursion.cpp)
     set_tests_properties(submit:${name}:stack-layer PROPERTIES LABELS "submit;submit-${name};stack")
-    if(run STREQUAL wine)
+    if(run STREQUAL "wine")
       set_tests_properties(submit:${name}:stack-layer PROPERTIES FIXTURES_REQUIRED wine
                            ENVIRONMENT WINEPREFIX=${WINE_PREFIX})
     endif()
