@@ -1,0 +1,42 @@
+// cli.h: the command line of the judge tool and its subcommands: flags with values, counts,
+// durations and environment values, each checked, with one usage error (exit 2) for a bad one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// The arguments of one subcommand, read front to back. `usage` is printed with every error.
+class Args {
+ public:
+  Args(int argc, char** argv, std::string usage);
+
+  // The next argument is a flag ("--x"); takes it and returns true.
+  bool next_flag(std::string& flag);
+  // The value after the flag just taken, as text, a count or seconds above 0.
+  std::string value(const std::string& flag);
+  unsigned long count_value(const std::string& flag);
+  double seconds_value(const std::string& flag);
+  // The arguments left, which must be at least `least` (a usage error otherwise).
+  std::vector<std::string> rest(std::size_t least);
+  const std::string& usage() const { return usage_; }
+
+ private:
+  std::vector<std::string> args_;
+  std::size_t next_ = 0;
+  std::string usage_;
+};
+
+// Prints "judge: WHY" and the usage to standard error and exits 2.
+[[noreturn]] void usage_error(const std::string& why, const std::string& usage);
+
+// A whole non-negative decimal number (no sign, no space), or a usage error naming `what`.
+unsigned long parse_count(const std::string& text, const std::string& what, const std::string& usage);
+// Seconds above 0 as a decimal ("2", "0.5"), or a usage error naming `what`.
+double parse_seconds(const std::string& text, const std::string& what, const std::string& usage);
+// The environment variable `name` as a count, `fallback` when it is unset; a usage error when it
+// is set to anything else.
+unsigned long env_count(const char* name, unsigned long fallback, const std::string& usage);
+
+}  // namespace cli

@@ -1,0 +1,70 @@
+// files.h: the file helpers of the test tools (judge, check, validate): a whole file read in one
+// go, a line split at its tabs, and a temporary folder removed with its contents.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>  // mkdtemp
+
+namespace tools {
+
+namespace fs = std::filesystem;
+
+// The file's bytes, or nothing when it cannot be opened or read (errno then says why).
+inline std::optional<std::string> read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+// The file's bytes, empty when it cannot be read.
+inline std::string read_file_or_empty(const fs::path& path) {
+  return read_file(path).value_or(std::string());
+}
+
+// "a\tb\t\tc" -> {"a", "b", "", "c"}; a line without a tab is one field.
+inline std::vector<std::string> split_tabs(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (const char c : line) {
+    if (c == '\t')
+      fields.emplace_back();
+    else
+      fields.back() += c;
+  }
+  return fields;
+}
+
+// A fresh folder under the system's temporary folder, removed with all it holds when the object
+// goes. Exits with status 2 when none can be made.
+class TempDir {
+ public:
+  explicit TempDir(const char* prefix = "judge") {
+    std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + ".XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) {
+      std::perror("mkdtemp");
+      std::exit(2);
+    }
+    path_ = pattern;
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+}  // namespace tools

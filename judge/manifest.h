@@ -1,0 +1,34 @@
+// manifest.h: the one format of the manifests the build writes for the test tools (bench rows,
+// the scaling series, each program's try/PROGRAM.tsv), and its one reader.
+//
+// A manifest holds one record a line: a kind, then key=value fields, all separated by tabs:
+//   bench<TAB>task=road<TAB>generator=/path/road_gen<TAB>profile=mixed<TAB>...
+// Values hold no tab and no newline; empty lines are skipped.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace judge {
+
+struct Record {
+  std::string kind;
+  std::vector<std::pair<std::string, std::string>> fields;
+  std::string where;  // "FILE:LINE", for messages
+
+  // The value of `key`; a record without it stops the tool (exit 2) with `where`.
+  const std::string& get(const std::string& key) const;
+  // The value of `key` as a whole non-negative count, stopping the tool as `get` does.
+  unsigned long count(const std::string& key) const;
+};
+
+// Every record of the manifest at `path`; stops the tool (exit 2) when it cannot be read or a
+// line is not of the form.
+std::vector<Record> read_manifest(const std::filesystem::path& path);
+
+// The records of `kind`, in order.
+std::vector<Record> records_of(const std::vector<Record>& records, const std::string& kind);
+
+}  // namespace judge

@@ -1,0 +1,273 @@
+// runner.cpp: the one place in the test tools that starts a process (see runner.h).
+//
+// The run is watched without a busy wait: SIGCHLD is blocked and taken with sigtimedwait, so the
+// end of the program is seen at once (a benchmark's wall time gains no polling delay), and when a
+// CPU or memory cap is set the watch wakes every kPollMilliseconds to read the program's use from
+// /proc. The program is reaped only after its group is killed: until then its pid, and so the
+// group's id, cannot go to another process.
+#include "runner.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "files.h"
+
+namespace judge {
+
+namespace {
+
+constexpr long kPollMilliseconds = 2;
+// Of what a judged run printed, the part kept for its reason line.
+constexpr std::size_t kPrintedKeptBytes = 64 * 1024;
+
+double now_seconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double seconds_of(const timeval& tv) {
+  return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) * 1e-6;
+}
+
+// The resident set of `pid` now, in KiB; 0 once it is gone.
+long resident_kib(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.compare(0, 6, "VmRSS:") == 0) return std::atol(line.c_str() + 6);
+  }
+  return 0;
+}
+
+// The CPU time of `pid` and of the children it has reaped, in seconds (/proc/PID/stat's fields
+// 14 to 17, after the command name, which may hold spaces, in parentheses).
+double cpu_seconds_of(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::size_t close = text.rfind(')');
+  if (close == std::string::npos) return 0;
+  const char* p = text.c_str() + close + 1;
+  double ticks = 0;
+  for (int field = 3; field <= 17 && *p; ++field) {
+    char* end = nullptr;
+    while (*p == ' ') ++p;
+    if (field >= 14) {
+      ticks += static_cast<double>(std::strtoull(p, &end, 10));
+    } else {
+      end = const_cast<char*>(std::strchr(p, ' '));
+      if (!end) return 0;
+    }
+    p = end;
+  }
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Closes every descriptor above `fd` (close_range on Linux 5.9 and later, else one by one).
+void close_descriptors_above(int fd) {
+#ifdef SYS_close_range
+  if (syscall(SYS_close_range, static_cast<unsigned>(fd) + 1, ~0U, 0U) == 0) return;
+#endif
+  long most = sysconf(_SC_OPEN_MAX);
+  for (long other = fd + 1; other < (most > 0 ? most : 1024); ++other) close(static_cast<int>(other));
+}
+
+void set_limit(int resource, rlim_t soft, rlim_t hard, int report) {
+  rlimit limit{soft, hard};
+  if (setrlimit(resource, &limit) != 0) {
+    char code = 'S';
+    (void)!write(report, &code, 1);
+    _exit(126);
+  }
+}
+
+// In the child: the files, the folder, the limits and the environment of `job`, then exec.
+// `report` is a close-on-exec pipe: a byte on it tells the parent that the set-up failed.
+[[noreturn]] void start_child(const Job& job, char** argv, const sigset_t& old_mask, int report) {
+  setpgid(0, 0);
+  auto fail = [&report](char code) {
+    (void)!write(report, &code, 1);
+    _exit(code == 'E' ? 127 : 126);
+  };
+  int in = job.stdin_path.empty() ? -1 : open(job.stdin_path.c_str(), O_RDONLY);
+  int out = open(job.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int err = open(job.stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if ((!job.stdin_path.empty() && in < 0) || out < 0 || err < 0) fail('S');
+  if (chdir(job.dir.c_str()) != 0) fail('S');
+  if (in >= 0) {
+    dup2(in, 0);
+  } else {
+    close(0);
+  }
+  dup2(out, 1);
+  dup2(err, 2);
+  // The report pipe moves to descriptor 3, still closed on exec; every other one above 2 goes.
+  if (report != 3) {
+    if (dup3(report, 3, O_CLOEXEC) < 0) fail('S');
+    report = 3;
+  }
+  close_descriptors_above(3);
+  const Rlimits& r = job.rlimits;
+  if (r.stack_soft != RLIM_INFINITY) set_limit(RLIMIT_STACK, r.stack_soft, r.stack_hard, report);
+  if (r.address_space != RLIM_INFINITY) set_limit(RLIMIT_AS, r.address_space, r.address_space, report);
+  if (r.open_files != RLIM_INFINITY) set_limit(RLIMIT_NOFILE, r.open_files, r.open_files, report);
+  if (!job.preload.empty()) {
+    setenv("LD_PRELOAD", job.preload.c_str(), 1);
+    // A sanitizer runtime wants to be loaded first; the preloaded library needs none.
+    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    asan += (asan.empty() ? "" : ":") + std::string("verify_asan_link_order=0");
+    setenv("ASAN_OPTIONS", asan.c_str(), 1);
+  }
+  sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+  execv(argv[0], argv);
+  fail('E');
+}
+
+// Whether `pid` has exited (without reaping it).
+bool has_exited(pid_t pid) {
+  siginfo_t info{};
+  for (;;) {
+    if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0) {
+      return info.si_pid == pid;
+    }
+    if (errno != EINTR) return true;
+  }
+}
+
+// Waits until `pid` exits or a cap of `caps` passes; returns the cap passed, if any.
+Cap watch(pid_t pid, const Caps& caps, double start, const sigset_t& child_signal, long& peak_kib) {
+  const bool polls = caps.cpu_seconds > 0 || caps.memory_kib > 0;
+  for (;;) {
+    if (has_exited(pid)) return Cap::kNone;
+    double elapsed = now_seconds() - start;
+    if (caps.wall_seconds > 0 && elapsed > caps.wall_seconds) return Cap::kWall;
+    if (caps.memory_kib > 0) {
+      peak_kib = std::max(peak_kib, resident_kib(pid));
+      if (peak_kib > caps.memory_kib) return Cap::kMemory;
+    }
+    if (caps.cpu_seconds > 0 && cpu_seconds_of(pid) > caps.cpu_seconds) return Cap::kCpu;
+    double wait = polls ? kPollMilliseconds * 1e-3 : 3600;
+    if (caps.wall_seconds > 0) wait = std::min(wait, caps.wall_seconds - elapsed + 1e-3);
+    timespec timeout{static_cast<time_t>(wait), static_cast<long>((wait - static_cast<double>(static_cast<time_t>(wait))) * 1e9)};
+    sigtimedwait(&child_signal, nullptr, &timeout);
+  }
+}
+
+// At most `limit` bytes of the file.
+std::string read_prefix(const fs::path& path, std::size_t limit) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(limit, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(limit));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+}  // namespace
+
+bool Outcome::exited_zero() const { return started && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+std::string Outcome::death() const {
+  if (!started) return "could not start";
+  if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+  if (WEXITSTATUS(status) != 0) return "exit status " + std::to_string(WEXITSTATUS(status));
+  return "";
+}
+
+Outcome run_job(const Job& job) {
+  std::vector<char*> argv;
+  for (const std::string& arg : job.argv) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+
+  sigset_t child_signal, old_mask;
+  sigemptyset(&child_signal);
+  sigaddset(&child_signal, SIGCHLD);
+  sigprocmask(SIG_BLOCK, &child_signal, &old_mask);
+  int report[2];
+  Outcome outcome;
+  if (pipe2(report, O_CLOEXEC) != 0) {
+    sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+    return outcome;
+  }
+  double start = now_seconds();
+  pid_t pid = fork();
+  if (pid == 0) start_child(job, argv.data(), old_mask, report[1]);
+  close(report[1]);
+  if (pid < 0) {
+    close(report[0]);
+    sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+    return outcome;
+  }
+  setpgid(pid, pid);
+  char code = 0;
+  ssize_t got = 0;
+  while ((got = read(report[0], &code, 1)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  outcome.started = got <= 0 || code == 'E';
+
+  outcome.cap = watch(pid, job.caps, start, child_signal, outcome.peak_kib);
+  outcome.wall_seconds = now_seconds() - start;
+  kill(-pid, SIGKILL);
+  rusage usage{};
+  while (wait4(pid, &outcome.status, 0, &usage) < 0 && errno == EINTR) {
+  }
+  sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+  outcome.cpu_seconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
+  outcome.peak_kib = std::max(outcome.peak_kib, static_cast<long>(usage.ru_maxrss));
+  return outcome;
+}
+
+JudgedRun run_judged(const Setup& setup, const fs::path* input) {
+  tools::TempDir root;
+  fs::path work = root.path() / "work";
+  fs::create_directory(work);
+  const std::string in_name = setup.task + ".in", out_name = setup.task + ".out";
+  if (input) fs::copy_file(*input, work / in_name);
+
+  Job job;
+  auto as_path = [](const std::string& word) {
+    return word.find('/') == std::string::npos ? word : fs::absolute(word).string();
+  };
+  if (!setup.loader.empty()) job.argv.push_back(as_path(setup.loader));
+  for (const std::string& word : setup.command) job.argv.push_back(word);
+  job.argv[setup.loader.empty() ? 0 : 1] = as_path(job.argv[setup.loader.empty() ? 0 : 1]);
+  job.dir = work;
+  if (setup.stdio && input) job.stdin_path = work / in_name;
+  job.stdout_path = root.path() / "stdout";
+  job.stderr_path = root.path() / "stderr";
+  job.preload = setup.preload;
+  job.rlimits = setup.rlimits;
+  job.caps = setup.caps;
+
+  JudgedRun run;
+  run.outcome = run_job(job);
+  run.stderr_text = read_prefix(job.stderr_path, kPrintedKeptBytes);
+  if (setup.stdio) {
+    run.output = tools::read_file(job.stdout_path);
+  } else {
+    run.stdout_text = read_prefix(job.stdout_path, kPrintedKeptBytes);
+  }
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(work, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name == out_name && entry.is_regular_file() && !setup.stdio) {
+      run.output = tools::read_file(entry.path());
+    } else if (name != in_name || !input) {
+      run.stray_files.push_back(name);
+    }
+  }
+  std::sort(run.stray_files.begin(), run.stray_files.end());
+  return run;
+}
+
+}  // namespace judge

@@ -1,0 +1,93 @@
+// verdict.cpp: the mapping from a run's outcome, and the checker's exit status, to the verdicts.
+#include "verdict.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include <sys/wait.h>
+
+namespace judge {
+
+namespace {
+
+// What a run printed, shown after its reason: enough to see a message, never a flood.
+constexpr std::size_t kShownPrintedBytes = 4000;
+
+std::string seconds_text(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
+}
+
+}  // namespace
+
+const char* verdict_name(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::kOk: return "OK";
+    case Verdict::kWrongAnswer: return "WA";
+    case Verdict::kPresentation: return "PE";
+    case Verdict::kTimeLimit: return "TLE";
+    case Verdict::kMemoryLimit: return "MLE";
+    case Verdict::kRuntimeError: return "RE";
+    case Verdict::kFail: return "FAIL";
+  }
+  return "FAIL";
+}
+
+Judgement process_verdict(const Outcome& outcome, const Caps& caps) {
+  if (!outcome.started) return {Verdict::kFail, "could not start"};
+  if (outcome.cap == Cap::kCpu || (caps.cpu_seconds > 0 && outcome.cpu_seconds > caps.cpu_seconds)) {
+    return {Verdict::kTimeLimit, "CPU time above the limit of " + seconds_text(caps.cpu_seconds) + " s"};
+  }
+  if (outcome.cap == Cap::kWall) {
+    return {Verdict::kTimeLimit, "wall time above the cap of " + seconds_text(caps.wall_seconds) + " s"};
+  }
+  if (outcome.cap == Cap::kMemory || (caps.memory_kib > 0 && outcome.peak_kib > caps.memory_kib)) {
+    return {Verdict::kMemoryLimit, "peak memory above " + std::to_string(caps.memory_kib / 1024) + " MiB"};
+  }
+  std::string death = outcome.death();
+  if (!death.empty()) return {Verdict::kRuntimeError, death};
+  return {Verdict::kOk, ""};
+}
+
+Judgement clean_run_verdict(const JudgedRun& run, const Caps& caps, const std::string& task,
+                            const std::string* expected) {
+  Judgement judgement = process_verdict(run.outcome, caps);
+  if (judgement.ok() && run.printed()) {
+    judgement = {Verdict::kPresentation, "printed to standard output or error"};
+  } else if (judgement.ok() && !run.stray_files.empty()) {
+    judgement = {Verdict::kPresentation, "left file " + run.stray_files.front()};
+  } else if (judgement.ok() && expected && !run.output) {
+    judgement = {Verdict::kPresentation, "wrote no " + task + ".out"};
+  } else if (judgement.ok() && expected && *run.output != *expected) {
+    judgement = {Verdict::kWrongAnswer, "wrong output, " + first_difference(*expected, *run.output)};
+  }
+  if (!judgement.ok() && run.printed()) {
+    judgement.reason += "\n" + (run.stdout_text + run.stderr_text).substr(0, kShownPrintedBytes);
+  }
+  return judgement;
+}
+
+Judgement checker_verdict(int exit_status, const std::string& line) {
+  static const Verdict kByExit[] = {Verdict::kOk, Verdict::kWrongAnswer, Verdict::kPresentation,
+                                    Verdict::kFail};
+  if (exit_status >= 0 && exit_status <= 3) return {kByExit[exit_status], line};
+  return {Verdict::kFail, "the checker did not end with 0 to 3: " + line};
+}
+
+std::string first_difference(const std::string& want, const std::string& got) {
+  std::istringstream a(want), b(got);
+  std::string line_a, line_b;
+  for (int line = 1;; ++line) {
+    bool more_a = static_cast<bool>(std::getline(a, line_a));
+    bool more_b = static_cast<bool>(std::getline(b, line_b));
+    if (!more_a && !more_b) return "outputs differ only in their final line end";
+    if (!more_a || !more_b || line_a != line_b) {
+      return "line " + std::to_string(line) + ": expected " +
+             (more_a ? "\"" + line_a + "\"" : "end of file") + ", got " +
+             (more_b ? "\"" + line_b + "\"" : "end of file");
+    }
+  }
+}
+
+}  // namespace judge

@@ -1,0 +1,39 @@
+// verdict.h: the one vocabulary of every judged run (judge run, stress, try and their tests):
+// OK, WA, PE, TLE, MLE, RE or FAIL, each with a reason line.
+#pragma once
+
+#include <string>
+
+#include "runner.h"
+
+namespace judge {
+
+enum class Verdict { kOk, kWrongAnswer, kPresentation, kTimeLimit, kMemoryLimit, kRuntimeError, kFail };
+
+const char* verdict_name(Verdict verdict);  // "OK", "WA", ...
+
+struct Judgement {
+  Verdict verdict = Verdict::kOk;
+  std::string reason;
+
+  bool ok() const { return verdict == Verdict::kOk; }
+};
+
+// The verdict of a run as a process, before its output is looked at: TLE, MLE or RE when it was
+// killed or failed, FAIL when it could not start, else OK. `caps` are the caps it ran under.
+Judgement process_verdict(const Outcome& outcome, const Caps& caps);
+
+// The verdict of one of our own programs' runs, which must also print nothing and leave no file
+// besides TASK.out (PE otherwise), and write TASK.out (PE otherwise). With `expected`, TASK.out
+// must equal it byte for byte (WA with the first line that differs otherwise).
+Judgement clean_run_verdict(const JudgedRun& run, const Caps& caps, const std::string& task,
+                            const std::string* expected);
+
+// The checker's exit status (0 accepted, 1 wrong answer, 2 presentation error, 3 cannot judge,
+// anything else FAIL) as a verdict with the checker's line as its reason.
+Judgement checker_verdict(int exit_status, const std::string& line);
+
+// The first line where two outputs differ, for a reason line.
+std::string first_difference(const std::string& want, const std::string& got);
+
+}  // namespace judge
