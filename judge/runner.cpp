@@ -82,23 +82,23 @@ void close_descriptors_above(int fd) {
   for (long other = fd + 1; other < (most > 0 ? most : 1024); ++other) close(static_cast<int>(other));
 }
 
+// In the child: tells the parent through `report` why the run could not start ('S' its set-up,
+// 'E' the exec), and ends.
+[[noreturn]] void child_fails(int report, char code) {
+  (void)!write(report, &code, 1);
+  _exit(code == 'E' ? 127 : 126);
+}
+
 void set_limit(int resource, rlim_t soft, rlim_t hard, int report) {
   rlimit limit{soft, hard};
-  if (setrlimit(resource, &limit) != 0) {
-    char code = 'S';
-    (void)!write(report, &code, 1);
-    _exit(126);
-  }
+  if (setrlimit(resource, &limit) != 0) child_fails(report, 'S');
 }
 
 // In the child: the files, the folder, the limits and the environment of `job`, then exec.
 // `report` is a close-on-exec pipe: a byte on it tells the parent that the set-up failed.
 [[noreturn]] void start_child(const Job& job, char** argv, const sigset_t& old_mask, int report) {
   setpgid(0, 0);
-  auto fail = [&report](char code) {
-    (void)!write(report, &code, 1);
-    _exit(code == 'E' ? 127 : 126);
-  };
+  auto fail = [&report](char code) { child_fails(report, code); };
   int in = job.stdin_path.empty() ? -1 : open(job.stdin_path.c_str(), O_RDONLY);
   int out = open(job.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   int err = open(job.stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -130,7 +130,7 @@ void set_limit(int resource, rlim_t soft, rlim_t hard, int report) {
   }
   sigprocmask(SIG_SETMASK, &old_mask, nullptr);
   execv(argv[0], argv);
-  fail('E');
+  child_fails(report, 'E');
 }
 
 // Whether `pid` has exited (without reaping it).
