@@ -46,8 +46,9 @@ int command_stress(int argc, char** argv) {
   unsigned long first = cli::parse_count(rest[1], "FIRST", kStressUsage);
   unsigned long last = cli::parse_count(rest[2], "LAST", kStressUsage);
   unsigned long seeds = cli::env_count("STRESS_SEEDS", 0, kStressUsage);
+  if (std::getenv("STRESS_SEEDS") && seeds == 0) cli::usage_error("STRESS_SEEDS is 0: no seeds to run", kStressUsage);
   if (seeds > 0) last = first + seeds - 1;
-  if (last < first || (std::getenv("STRESS_SEEDS") && seeds == 0)) {
+  if (last < first) {
     cli::usage_error("no seeds to run (" + std::to_string(first) + ".." + std::to_string(last) + ")", kStressUsage);
   }
   const std::string &generator = rest[3], &profile = rest[4];

@@ -36,14 +36,23 @@ const char* verdict_name(Verdict verdict) {
 
 Judgement process_verdict(const Outcome& outcome, const Caps& caps) {
   if (!outcome.started) return {Verdict::kFail, "could not start"};
-  if (outcome.cap == Cap::kCpu || (caps.cpu_seconds > 0 && outcome.cpu_seconds > caps.cpu_seconds)) {
-    return {Verdict::kTimeLimit, "CPU time above the limit of " + seconds_text(caps.cpu_seconds) + " s"};
+  if (outcome.cap == Cap::kCpu) {
+    return {Verdict::kTimeLimit, "killed past the CPU-time limit of " + seconds_text(caps.cpu_seconds) + " s"};
   }
   if (outcome.cap == Cap::kWall) {
-    return {Verdict::kTimeLimit, "wall time above the cap of " + seconds_text(caps.wall_seconds) + " s"};
+    return {Verdict::kTimeLimit, "killed past the wall-time cap of " + seconds_text(caps.wall_seconds) + " s"};
   }
-  if (outcome.cap == Cap::kMemory || (caps.memory_kib > 0 && outcome.peak_kib > caps.memory_kib)) {
-    return {Verdict::kMemoryLimit, "peak memory above " + std::to_string(caps.memory_kib / 1024) + " MiB"};
+  if (outcome.cap == Cap::kMemory) {
+    return {Verdict::kMemoryLimit, "killed at a peak memory above " + std::to_string(caps.memory_kib / 1024) + " MiB"};
+  }
+  // A run may end between two looks at it, past a cap all the same.
+  if (caps.cpu_seconds > 0 && outcome.cpu_seconds > caps.cpu_seconds) {
+    return {Verdict::kTimeLimit, "CPU time " + seconds_text(outcome.cpu_seconds) + " s, above the limit of " +
+                                     seconds_text(caps.cpu_seconds) + " s"};
+  }
+  if (caps.memory_kib > 0 && outcome.peak_kib > caps.memory_kib) {
+    return {Verdict::kMemoryLimit, "peak memory " + std::to_string(outcome.peak_kib / 1024) +
+                                       " MiB, above the limit of " + std::to_string(caps.memory_kib / 1024) + " MiB"};
   }
   std::string death = outcome.death();
   if (!death.empty()) return {Verdict::kRuntimeError, death};
