@@ -2,7 +2,8 @@
 # self-contained (the style sheet CSS and the pictures written in), its formulas as MathML, so
 # that it needs no script and no other file (cmake/statements.cmake runs it:
 # cmake -DSOURCE=... -DTASKS=a;b -DOUTPUT=... -DCSS=... -P statement_pages.cmake).
-# A task without a statement gets no page and fails the run once the others are written.
+# A warning of pandoc (a formula it cannot read, a picture it cannot find) fails the page; a task
+# without a statement gets no page and fails the run once the others are written.
 find_program(PANDOC pandoc)
 if(NOT PANDOC)
   message(FATAL_ERROR "pandoc is not installed, so the statements' pages are not written. "
@@ -28,7 +29,7 @@ foreach(task IN LISTS TASKS)
   file(STRINGS ${statement} title LIMIT_COUNT 1)
   string(REGEX REPLACE "^# " "" title "${title}")
   execute_process(
-    COMMAND ${PANDOC} --from markdown --to html5 --standalone ${embed} --mathml
+    COMMAND ${PANDOC} --from markdown --to html5 --standalone ${embed} --mathml --fail-if-warnings
             --css ${CSS} --metadata "pagetitle=${title}" --resource-path ${SOURCE}/${task}
             --output ${OUTPUT}/${task}.html ${statement}
     RESULT_VARIABLE status)
