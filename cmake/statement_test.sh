@@ -60,12 +60,16 @@ awk -v task="$task" -v work="$work" '
 function fault(line, what) { printf "fault\t%d\t%s\n", line, what }
 function end_sample() {
   if (sample == 0) return
-  if (blocks != 2) fault(sample_line, "sample " sample " has " blocks " ~~~ blocks: the input and the output are due")
-  else printf "sample\t%d\t%s\t%d\t%d\t%d\n", sample_line, sample_path, sample, block_line[1], block_line[2]
+  if (blocks != 2)
+    fault(sample_line, "sample " sample " has " blocks " ~~~ blocks, not the input and the output")
+  else
+    printf "sample\t%d\t%s\t%d\t%d\t%d\n", sample_line, sample_path, sample, block_line[1],
+           block_line[2]
   sample = 0
 }
 BEGIN {
-  n = split("The task|Input|Output|Limits|Accepted answers|Samples|Our programs|Limits to set", due, "|")
+  n = split("The task|Input|Output|Limits|Accepted answers|Samples|Our programs|Limits to set",
+            due, "|")
   for (i = 1; i <= n; i++) place[due[i]] = i
   at = 0; fence = ""; sample = 0; samples = 0; last = ""
 }
@@ -79,7 +83,7 @@ fence != "" {
 /^(~~~|```)/ {
   fence = substr($0, 1, 3)
   if (sample) {
-    if (fence != "~~~" || $0 != "~~~") { fault(NR, "a sample block is fenced with ~~~ alone, no info string"); next }
+    if ($0 != "~~~") { fault(NR, "sample blocks are fenced with ~~~ alone"); next }
     blocks++
     if (blocks > 2) { fault(NR, "a third block in sample " sample); next }
     label = blocks == 1 ? "Input, `" task ".in`:" : "Output, `" task ".out`:"
@@ -158,8 +162,10 @@ while IFS="$tab" read -r kind line path k input_line output_line; do
     block_line=$input_line
     [ "$ext" = out ] && block_line=$output_line
     if ! cmp -s "$work/$k.$ext" "$case.$ext"; then
-      # The line of the first difference, as cmp gives it (1 when it gives none).
-      differ=$(cmp "$work/$k.$ext" "$case.$ext" 2>&1 | sed "s|$work/$k.$ext|the block|; s|$task_dir/||g")
+      # Where the two part, as cmp says it, and its line in the block (1 when cmp names none).
+      differ=$(cmp "$work/$k.$ext" "$case.$ext" 2>&1 |
+               sed "s|$work/$k.$ext|the block|; s|$task_dir/||g; s|^.* differ: |they differ at |
+                    s|^cmp: EOF on \(.*\) after |\1 ends after |")
       at=$(printf "%s\n" "$differ" | sed -n "s/.*line \([0-9][0-9]*\).*/\1/p" | head -n 1)
       at=${at:-1}
       fault "$((block_line + at))" "the block is not $path.$ext: $differ"
@@ -170,12 +176,13 @@ while IFS="$tab" read -r kind line path k input_line output_line; do
   while IFS="$tab" read -r name binary dir; do
     [ "$dir" = "$folder" ] || continue
     runs=$((runs + 1))
-    if ! said=$("$judge" run --expect "$case.out" "$binary" "$task" "$case.in" 2>&1 < /dev/null); then
+    if ! said=$("$judge" run --expect "$case.out" "$binary" "$task" "$case.in" 2>&1 </dev/null)
+    then
       fault "$line" "\`$name\` on $path: $(printf '%s' "$said" | tr '\n' ' ')"
     fi
   done < "$work/programs"
   [ "$runs" -gt 0 ] ||
-    fault "$line" "no program of $task runs the cases of $(dirname "$path")/, so the sample is not checked"
+    fault "$line" "no program of $task runs the cases of $(dirname "$path")/: the sample is unchecked"
 done < "$work/records"
 
 exit "$failed"
