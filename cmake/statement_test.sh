@@ -16,8 +16,8 @@
 # Each fault is one line "STATEMENT:LINE: what is off"; exit 1 when there is one, 0 otherwise.
 # A missing STATEMENT is the fault "no statement".
 # Time: one judge run per program and sample.
-# Tested: by the `statements` tests on every task's statement, and once each on a planted wrong
-# byte, a missing row and a wrong sample path.
+# Tested: statements:planted-faults (cmake/statement_test/faults_test.sh) plants each of these
+# faults in a fixture, one at a time, and the statements of all tasks run it.
 set -u
 
 statement=$1 task_dir=$2 judge=$3
@@ -83,7 +83,7 @@ fence != "" {
 /^(~~~|```)/ {
   fence = substr($0, 1, 3)
   if (sample) {
-    if ($0 != "~~~") { fault(NR, "sample blocks are fenced with ~~~ alone"); next }
+    if ($0 != "~~~") fault(NR, "sample blocks are fenced with ~~~ alone, no info string")
     blocks++
     if (blocks > 2) { fault(NR, "a third block in sample " sample); next }
     label = blocks == 1 ? "Input, `" task ".in`:" : "Output, `" task ".out`:"

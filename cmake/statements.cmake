@@ -2,7 +2,8 @@
 #
 # add_statements(): for every task of the deliverables (PROGRAMS, PROGRAM_TASK_<program>), the
 # test statements:TASK (label `statements`), which holds the statement to the task's programs
-# and cases (cmake/statement_test.sh; it fails with "no statement" where there is none); and the
+# and cases (cmake/statement_test.sh; it fails with "no statement" where there is none), and
+# statements:planted-faults, that script on its own fixture (cmake/statement_test/); and the
 # target `statements`, which writes build/statements/TASK.html for every task with pandoc
 # (cmake/statement_pages.cmake) after redrawing tree's sample picture, tree/sample-tree.svg,
 # from the sample's input with graphviz (tree/sample_tree.cmake). Both tools are looked for when
@@ -36,6 +37,14 @@ function(add_statements)
                      $<TARGET_FILE:judge> ${args})
     set_tests_properties(statements:${task} PROPERTIES LABELS statements)
   endforeach()
+
+  # The statement test itself, on a fixture of road's with one fault planted at a time.
+  get_property(road_dirs GLOBAL PROPERTY CASE_DIRS_road_solver)
+  add_test(NAME statements:planted-faults
+           COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/statement_test/faults_test.sh
+                   ${PROJECT_SOURCE_DIR}/cmake/statement_test.sh ${PROJECT_SOURCE_DIR}/road
+                   $<TARGET_FILE:judge> $<TARGET_FILE:road_solver> ${road_dirs})
+  set_tests_properties(statements:planted-faults PROPERTIES LABELS statements)
 
   set(tree ${PROJECT_SOURCE_DIR}/tree)
   add_custom_target(statements
