@@ -61,7 +61,7 @@ solver	19p	20: a second row for `road_solver`
 solver	19a\| `road_b` \| Text. \|	20: `road_b` is not a program of road
 solver	s/01-added-again-while-present/01-added-again/	27: no case file tests/all/01-added-again.in in
 no-cases	s/x/x/	27: no program of road runs the cases of tests/all/: the sample is unchecked
-true	s/x/x/	27: `road_solver` on tests/all/01-added-again-while-present: FAIL
+true	s/x/x/	27: `road_solver` on tests/all/01-added-again-while-present: PE true on 
 solver	1s/road/tree/	1: the title is not "# road: ..."
 solver	s/^## Accepted answers$/## Answers/	21: "## Answers" is not a heading of the form, or out of its order
 solver	/^## Limits to set$/d	50: no "## Limits to set" heading
