@@ -107,6 +107,7 @@ END {
       fail(where_a ": twin " name " is marked twice in one file, again at line " BEGIN_LINE[b])
       continue
     }
+    before = failures
     if (OTHER_OF[a] != base(FILENAME_OF[b])) fail(where_a ": twin " name " names " OTHER_OF[a] ", but its partner is " where_b)
     if (OTHER_OF[b] != base(FILENAME_OF[a])) fail(where_b ": twin " name " names " OTHER_OF[b] ", but its partner is " where_a)
     longer = LENGTH_OF[a] > LENGTH_OF[b] ? LENGTH_OF[a] : LENGTH_OF[b]
@@ -118,7 +119,7 @@ END {
         break
       }
     }
-    if (i > longer) {
+    if (i > longer && failures == before) {
       print "ok: twin " name ", " LENGTH_OF[a] " lines, identical in " where_a " and " where_b
     }
   }
