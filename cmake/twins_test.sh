@@ -114,8 +114,8 @@ END {
     for (i = 1; i <= longer; i++) {
       if (i > LENGTH_OF[a] || i > LENGTH_OF[b] || TEXT[a, i] != TEXT[b, i]) {
         fail("twin " name " differs at its line " i ", " FILENAME_OF[a] ":" (BEGIN_LINE[a] + i) " and " FILENAME_OF[b] ":" (BEGIN_LINE[b] + i) ":")
-        print "  " base(FILENAME_OF[a]) ": " (i > LENGTH_OF[a] ? "(the block has ended)" : TEXT[a, i])
-        print "  " base(FILENAME_OF[b]) ": " (i > LENGTH_OF[b] ? "(the block has ended)" : TEXT[b, i])
+        print "  " base(FILENAME_OF[a]) ": " (i > LENGTH_OF[a] ? "(the block has ended)" : "\"" TEXT[a, i] "\"")
+        print "  " base(FILENAME_OF[b]) ": " (i > LENGTH_OF[b] ? "(the block has ended)" : "\"" TEXT[b, i] "\"")
         break
       }
     }
