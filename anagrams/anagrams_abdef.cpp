@@ -42,7 +42,7 @@ constexpr TargetRule kTargetRule = ANAGRAMS_TARGET == 0   ? TargetRule::kOrdered
 
 constexpr int kMaxValue = 100000;
 
-// ---- Reading and writing: twin of the block in anagrams_c.cpp; keep the two alike ----
+// ---- twin: reading-and-writing, also in anagrams_c.cpp; kept identical by the twins test ----
 
 // n and m above 2^24 are taken as outside the data model, so that the pattern and the text take
 // at most 64 MiB each.
@@ -97,7 +97,7 @@ void write_answer(int position) {
   }
 }
 
-// ---- end of the twin ----
+// ---- end of twin: reading-and-writing ----
 
 // The two counts of a value sit side by side in one table entry, so that a window step touches
 // one cache line for each value it moves.
@@ -233,12 +233,13 @@ int first_match(std::vector<int>& pattern, std::vector<int>& text) {
   return slide_window(text, n, target);
 }
 
-// Twin of main_flow in anagrams_c.cpp; keep the two alike.
+// ---- twin: main-flow, also in anagrams_c.cpp; kept identical by the twins test ----
 void main_flow() {
   std::vector<int> pattern, text;
   if (!open_task_files() || !read_test(pattern, text)) return;
   write_answer(first_match(pattern, text));
 }
+// ---- end of twin: main-flow ----
 
 }  // namespace
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-// ---- Reading and writing: twin of the block in anagrams_abdef.cpp; keep the two alike ----
+// ---- twin: reading-and-writing, also in anagrams_abdef.cpp; kept identical by the twins test ----
 
 // n and m above 2^24 are taken as outside the data model, so that the pattern and the text take
 // at most 64 MiB each.
@@ -72,7 +72,7 @@ void write_answer(int position) {
   }
 }
 
-// ---- end of the twin ----
+// ---- end of twin: reading-and-writing ----
 
 // The pattern is sorted once; every position, in ascending order, gets a fresh copy of its
 // window, sorted and compared.
@@ -91,12 +91,13 @@ int first_match(std::vector<int>& pattern, const std::vector<int>& text) {
   return kNoMatch;
 }
 
-// Twin of main_flow in anagrams_abdef.cpp; keep the two alike.
+// ---- twin: main-flow, also in anagrams_abdef.cpp; kept identical by the twins test ----
 void main_flow() {
   std::vector<int> pattern, text;
   if (!open_task_files() || !read_test(pattern, text)) return;
   write_answer(first_match(pattern, text));
 }
+// ---- end of twin: main-flow ----
 
 }  // namespace
 

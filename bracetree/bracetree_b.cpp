@@ -14,7 +14,7 @@
 
 #include "main_stack.h"
 
-// Twin of the same block in bracetree_a.cpp; keep the two alike.
+// ---- twin: vector-clones, also in bracetree_a.cpp; kept identical by the twins test ----
 // The hot loop is built twice, for AVX2 and for the baseline, and the dynamic loader picks one
 // when the program starts (an ifunc, which needs x86-64 Linux); elsewhere it is built once.
 #if defined(__x86_64__) && defined(__linux__) && defined(__has_attribute)
@@ -25,6 +25,7 @@
 #ifndef BRACETREE_VECTOR_CLONES
 #define BRACETREE_VECTOR_CLONES
 #endif
+// ---- end of twin: vector-clones ----
 
 namespace {
 
@@ -85,7 +86,8 @@ std::int64_t catalan_product_mod(int n) {
   return std::int64_t{catalan[n]} * catalan[2 * n - 1] % kModulus;
 }
 
-// Twin of the same block in bracetree_a.cpp; keep the two alike (kMaxN is each program's own).
+// ---- twin: task-file-and-n, also in bracetree_a.cpp; kept identical by the twins test ----
+// kMaxN, the limit read_n takes, is each program's own and stands above this block.
 // Binds the task file pair; false without an input file, and then no output file is written.
 bool open_task_files() {
   return std::freopen("bracetree.in", "r", stdin) && std::freopen("bracetree.out", "w", stdout);
@@ -93,6 +95,7 @@ bool open_task_files() {
 
 // False when the file does not start with a number inside the data model.
 bool read_n(int& n) { return (std::cin >> n) && n >= 0 && n <= kMaxN; }
+// ---- end of twin: task-file-and-n ----
 
 void main_flow() {
   int n = 0;

@@ -169,3 +169,12 @@ function(add_stress name generator profile first last)
                    ${programs})
   set_tests_properties(stress:${name} PROPERTIES LABELS stress)
 endfunction()
+
+# add_twins_test(): the blocks that the task's sources mark as twins, from
+# "// ---- twin: NAME, also in OTHER.cpp; ..." to "// ---- end of twin: NAME ----", must stay
+# identical line for line (cmake/twins_test.sh).
+function(add_twins_test)
+  task_of_folder(task)
+  add_test(NAME twins:${task} COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/twins_test.sh ${CMAKE_CURRENT_SOURCE_DIR})
+  set_tests_properties(twins:${task} PROPERTIES LABELS twins)
+endfunction()

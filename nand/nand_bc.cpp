@@ -59,7 +59,7 @@ LaneMap lane_tree[2 * kMaxN];
 // that changes no value. At -O2 each call stays in the code as one prefetch instruction.
 void prefetch_entry(int i) { __builtin_prefetch(&lane_tree[i]); }
 
-// ---- twin of the same block in nand_d.cpp; keep the two alike ----
+// ---- twin: tree-entries-and-cover, also in nand_d.cpp; kept identical by the twins test ----
 // c ? if_true : if_false without a branch: which side of an entry a position lies on is as good
 // as random, so a branch there would be mispredicted half the time.
 template <class T>
@@ -152,7 +152,7 @@ Cover cover_of(int ql, int qr) {
   }
   return cover;
 }
-// ---- end of the twin ----
+// ---- end of twin: tree-entries-and-cover ----
 
 void build(const Entry& e) {
   if (e.lo == e.hi) {
@@ -201,7 +201,7 @@ std::uint32_t mask() { return (std::uint32_t{1} << k) - 1; }
 
 int masked(std::uint32_t v) { return static_cast<int>(v & mask()); }
 
-// ---- twin of the same block in nand_d.cpp; keep the two alike ----
+// ---- twin: operations-and-io, also in nand_d.cpp; kept identical by the twins test ----
 bool in_range(int x) { return 1 <= x && x <= n; }
 
 // The test case's operations in input order: t = 1 assigns, t = 2 appends an answer, any other
@@ -233,7 +233,7 @@ bool read_test_case() {
 void print_answers(const std::vector<int>& answers) {
   for (int answer : answers) std::printf("%d\n", answer);
 }
-// ---- end of the twin ----
+// ---- end of twin: operations-and-io ----
 
 // Positions x..y-1 are the elements x+1..y; y <= x leaves only a_x.
 int tree_answer(int x, int y) {

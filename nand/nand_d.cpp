@@ -64,7 +64,7 @@ static_assert(sizeof bit_trees[0] == 64, "an entry of all trees fills one cache 
 // that changes no value. At -O2 each call stays in the code as one prefetch instruction.
 void prefetch_entry(int i) { __builtin_prefetch(bit_trees[i]); }
 
-// ---- twin of the same block in nand_bc.cpp; keep the two alike ----
+// ---- twin: tree-entries-and-cover, also in nand_bc.cpp; kept identical by the twins test ----
 // c ? if_true : if_false without a branch: which side of an entry a position lies on is as good
 // as random, so a branch there would be mispredicted half the time.
 template <class T>
@@ -157,7 +157,7 @@ Cover cover_of(int ql, int qr) {
   }
   return cover;
 }
-// ---- end of the twin ----
+// ---- end of twin: tree-entries-and-cover ----
 
 // Tree 4g + t of entry i in bits 16t..16t+15 of word g, out0 in the low byte and out1 in the
 // high one. An entering bit per tree is held the same way, as 0 or 1 in its low byte.
@@ -267,7 +267,7 @@ int fold(int x, int y) {
   return answer_of(bits);
 }
 
-// ---- twin of the same block in nand_bc.cpp; keep the two alike ----
+// ---- twin: operations-and-io, also in nand_bc.cpp; kept identical by the twins test ----
 bool in_range(int x) { return 1 <= x && x <= n; }
 
 // The test case's operations in input order: t = 1 assigns, t = 2 appends an answer, any other
@@ -299,7 +299,7 @@ bool read_test_case() {
 void print_answers(const std::vector<int>& answers) {
   for (int answer : answers) std::printf("%d\n", answer);
 }
-// ---- end of the twin ----
+// ---- end of twin: operations-and-io ----
 
 std::vector<int> solve_bits() {
   quads = (k + kTreesPerQuad - 1) / kTreesPerQuad;

@@ -12,7 +12,8 @@
 // its first search follows (cycle-closing, repeated and loop edges dropped), so the decomposition
 // still halves; a value or edge the file does not hold reads as 0 (an edge of 0 is ignored).
 // Tested: cases worked out by hand, 131072-vertex paths and a star under small stack limits, an
-// all-pairs reference on random small and medium trees, graphs that are not trees (survive only).
+// all-pairs reference on random small and medium trees, graphs that are not trees (survive only);
+// in the sanitizer build, asserts that a table living in another is written only once that is dead.
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
@@ -106,6 +107,18 @@ int* const neighbour_end = number;
 int* const search_path = value;
 int* const search_frame_next = parent_of;
 Word* const numbering_frames = visit_list;
+
+// The main flow's steps in order, `phase` the one under way, for the asserts of the tables above:
+// where one of them is first written, its owner's last step must be over (numbering_frames: its
+// owner's first step must not have begun), or a reordered main flow would overwrite a live table
+// without a sign. Renumbering is the last step of edges, input_value, number and parent_of,
+// ordering that of value and the first of visit_list.
+enum Phase { kReading, kRenumbering, kOrdering, kDecomposing };
+Phase phase = kReading;
+void begin_phase(Phase next) {
+  assert(next == phase + 1);
+  phase = next;
+}
 
 long long best;
 
@@ -271,6 +284,8 @@ int find_centroid(int v) {
 // search left them, and for a component next to a centroid the centroid's search did, since
 // both root the component at v; so that search is not run again.
 void process(int v, Visit* list, Visit* other, int lo) {
+  // split_cursor, search_path and search_frame_next: input_value, value and parent_of are dead.
+  assert(phase > kOrdering);
   const int size = subtree_size[v];
   const int centroid = find_centroid(v);
   search_from(centroid);
@@ -331,6 +346,7 @@ Visit* order_by_value(int count) {
   }
   Visit* from = visit_list;
   Visit* to = split_list;
+  assert(phase > kRenumbering);  // split_list: edges are dead
   for (int shift = 32; shift < 64; shift += kKeyDigitBits) {
     key_pass(from, to, count, shift);
     std::swap(from, to);
@@ -379,6 +395,7 @@ void build_adjacency() {
 // until its walk is done. The walk holds the vertex it stands on in registers and those above it
 // in numbering_frames, each with the place in adjacency of its next neighbour to try.
 void number_from(int root) {
+  assert(phase < kOrdering);  // numbering_frames: visit_list is not in use yet
   number[root] = ++numbered;
   int v = root, next = first_neighbour[root], end = first_neighbour[root + 1];
   for (int top = 0;;) {
@@ -471,9 +488,13 @@ void main_flow() {
   // Without an input file there is nothing to answer, and no output file is written.
   if (!std::freopen("tree.in", "r", stdin) || !std::freopen("tree.out", "w", stdout)) return;
   if (!read_input()) return;
+  begin_phase(kRenumbering);
   int vertex_count = renumber(std::max(n, 1));
+  begin_phase(kOrdering);
+  assert(phase > kRenumbering);  // neighbour_end: number is dead
   for (int v = 0; v < vertex_count; ++v) neighbour_end[v] = first_neighbour[v + 1];  // all live
   Visit* list = order_by_value(vertex_count);
+  begin_phase(kDecomposing);
   process(0, list, list == visit_list ? split_list : visit_list, 0);
   std::printf("%lld\n", best);
 }
