@@ -19,23 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "checks.h"
-#include "reader.h"
-
-namespace {
-
-using Check = std::string (*)(validate::Reader&, const std::string&);
-
-struct Entry {
-  const char* program;
-  Check check;
-};
-
-}  // namespace
-
-// The declarations of the tasks' checks and the table kPrograms of each program's check, ended
-// by a null entry, as the tasks' add_checks lines give them.
-#include "programs.inc"
+#include "table.h"
 
 namespace {
 
@@ -47,10 +31,14 @@ namespace {
   std::exit(2);
 }
 
+using validate::Check;
+using validate::Verdict;
+using validate::run_check;
+
 Check find_check(const std::string& program) {
-  for (const Entry* entry = kPrograms; entry->program; ++entry)
-    if (program == entry->program) return entry->check;
-  usage_error("no program named '" + program + "'");
+  const Check check = validate::find_check(program);
+  if (!check) usage_error("no program named '" + program + "'");
+  return check;
 }
 
 // The whole file in one read: the checks walk its bytes.
@@ -72,21 +60,6 @@ std::string read_file(const std::string& path) {
     std::exit(2);
   }
   return bytes;
-}
-
-struct Verdict {
-  bool inside;
-  std::string line;  // "NAME: summary" or "NAME:LINE:COLUMN: message"
-};
-
-Verdict run_check(Check check, const std::string& program, const std::string& name,
-                  std::string bytes) {
-  validate::Reader in(name, std::move(bytes));
-  try {
-    return {true, name + ": " + check(in, program)};
-  } catch (const validate::Outside& outside) {
-    return {false, outside.what()};
-  }
 }
 
 int validate_one(const std::string& program, const std::string& path) {
