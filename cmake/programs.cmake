@@ -505,6 +505,7 @@ function(write_try_manifests)
     list(REMOVE_DUPLICATES rows)
     set(lines "task\t${task}" "program\t$<TARGET_FILE:${program}>" "check\t$<TARGET_FILE:check>"
               "validate\t$<TARGET_FILE:validate>" "source\t${PROJECT_SOURCE_DIR}")
+    list(APPEND lines "program\tname=${program}\ttask=${task}\tpath=$<TARGET_FILE:${program}>\tsource=${PROJECT_SOURCE_DIR}")
     foreach(dir IN LISTS case_dirs)
       list(APPEND lines "cases\t${dir}")
     endforeach()
