@@ -3,11 +3,13 @@
 # and the exact line it prints for an input, an output and a jury answer. An answer "jury: SH"
 # runs the checker without ANSWER on a stand-in jury, a shell script of SH: a copy of CHECK in a
 # tree of its own, whose manifest is PROGRAM's with the program's path turned into the script's.
-# Every run has descriptor 7 open, which no jury may see.
+# Every run has descriptor 7 open, which no jury may see, and a temporary folder of its own
+# (TMPDIR), which it must leave empty.
 set -u
 check=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") table=$2
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+mkdir "$dir/tmp"
 tab=$(printf '\t')
 failures=0 rows=0
 
@@ -44,13 +46,16 @@ while IFS=$tab read -r program want_status want_line input output answer; do
       set -- "$@" "$dir/answer" ;;
   esac
   # The validator names the input by its path; the table names it INPUT.
-  line=$(cd "$dir" && "$@" 7</dev/null; echo "status $?")
+  line=$(cd "$dir" && TMPDIR=$dir/tmp "$@" 7</dev/null; echo "status $?")
   status=${line##*status }
   line=$(printf '%s\n' "$line" | sed -e '$d' -e "s|$dir/||g")
-  if [ "$status" != "$want_status" ] || [ "$line" != "$want_line" ]; then
+  left=$(ls -A "$dir/tmp")
+  if [ "$status" != "$want_status" ] || [ "$line" != "$want_line" ] || [ -n "$left" ]; then
     echo "FAIL: $program on '$input' with '$output':"
     echo "  expected $want_status: $want_line"
     echo "  got      $status: $line"
+    [ -z "$left" ] || echo "  and left in its temporary folder: $left"
+    find "$dir/tmp" -mindepth 1 -delete
     failures=$((failures + 1))
   fi
 done < "$table"

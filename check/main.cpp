@@ -126,12 +126,22 @@ Jury jury_of(const std::string& program) {
     if (record) records += line + "\n";
     start = stop + 1;
   }
-  tools::TempDir scratch("check");
-  fs::path copy = scratch.path() / fs::path(path).filename();
-  std::ofstream(copy, std::ios::binary) << records;
-  std::vector<judge::Record> found = judge::records_of(judge::read_manifest(copy), "program");
-  if (found.size() != 1) {
-    finish(kCannotJudge, "manifest " + path.string() + " holds no one program record");
+  std::vector<judge::Record> found;
+  {
+    tools::TempDir scratch("check");
+    fs::path copy = scratch.path() / path.filename();
+    std::ofstream(copy, std::ios::binary) << records;
+    found = judge::records_of(judge::read_manifest(copy), "program");
+  }
+  // Record::get stops the tool with exit status 2, which is a presentation error here.
+  auto has = [&found](const char* key) {
+    for (const auto& field : found.front().fields) {
+      if (field.first == key) return true;
+    }
+    return false;
+  };
+  if (found.size() != 1 || !has("task") || !has("path")) {
+    finish(kCannotJudge, "manifest " + path.string() + " holds no one program record with task and path");
   }
   return {found[0].get("task"), found[0].get("path")};
 }
