@@ -21,10 +21,12 @@
 //   wrong answer: the form is right and a value is wrong.
 // An OUTPUT that cannot be read is a presentation error; an INPUT or ANSWER that cannot be, exit 3.
 // Time: O(input + output + answer) and the rule's own (O(n log n) for a repair list of n values),
-// plus the jury's run without ANSWER. Memory: the three files, their tokens and the rule's own.
+// plus the jury's run without ANSWER (cut off after kJuryTimeoutSeconds). Memory: the three
+// files, their tokens and the rule's own.
 // Tested: the table check/cases.tsv (check/check_test.sh), which also runs stand-in juries that
-// are not clean or look for an inherited descriptor, and the try: tests of judge/CMakeLists.txt,
-// which judge our programs' answers on their cases and stress inputs.
+// are not clean or look for an inherited descriptor, and checks that no run leaves a temporary
+// folder behind; and the try: tests of judge/CMakeLists.txt, which judge our programs' answers on
+// their cases and stress inputs.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -141,7 +143,8 @@ Jury jury_of(const std::string& program) {
     return false;
   };
   if (found.size() != 1 || !has("task") || !has("path")) {
-    finish(kCannotJudge, "manifest " + path.string() + " holds no one program record with task and path");
+    finish(kCannotJudge,
+           "manifest " + path.string() + " holds no one program record with task and path");
   }
   return {found[0].get("task"), found[0].get("path")};
 }
