@@ -17,10 +17,15 @@ namespace {
 
 }  // namespace
 
-const std::string& Record::get(const std::string& key) const {
+const std::string* Record::find(const std::string& key) const {
   for (const auto& field : fields) {
-    if (field.first == key) return field.second;
+    if (field.first == key) return &field.second;
   }
+  return nullptr;
+}
+
+const std::string& Record::get(const std::string& key) const {
+  if (const std::string* value = find(key)) return *value;
   bad_manifest(where + ": a " + kind + " record without " + key);
 }
 
@@ -32,9 +37,12 @@ unsigned long Record::count(const std::string& key) const {
   return std::strtoul(text.c_str(), nullptr, 10);
 }
 
-std::vector<Record> read_manifest(const std::filesystem::path& path) {
+std::optional<std::vector<Record>> parse_manifest(const std::filesystem::path& path, std::string& why) {
   std::optional<std::string> text = tools::read_file(path);
-  if (!text) bad_manifest("cannot read the manifest " + path.string());
+  if (!text) {
+    why = "cannot read the manifest " + path.string();
+    return std::nullopt;
+  }
   std::vector<Record> records;
   std::size_t start = 0;
   for (int line_number = 1; start < text->size(); ++line_number) {
@@ -48,13 +56,21 @@ std::vector<Record> read_manifest(const std::filesystem::path& path) {
     for (std::size_t i = 1; i < fields.size(); ++i) {
       std::size_t equals = fields[i].find('=');
       if (equals == std::string::npos || equals == 0) {
-        bad_manifest(record.where + ": field \"" + fields[i] + "\" is not KEY=VALUE");
+        why = record.where + ": field \"" + fields[i] + "\" is not KEY=VALUE";
+        return std::nullopt;
       }
       record.fields.push_back({fields[i].substr(0, equals), fields[i].substr(equals + 1)});
     }
     records.push_back(record);
   }
   return records;
+}
+
+std::vector<Record> read_manifest(const std::filesystem::path& path) {
+  std::string why;
+  std::optional<std::vector<Record>> records = parse_manifest(path, why);
+  if (!records) bad_manifest(why);
+  return *records;
 }
 
 std::vector<Record> records_of(const std::vector<Record>& records, const std::string& kind) {

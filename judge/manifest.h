@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,14 +19,18 @@ struct Record {
   std::vector<std::pair<std::string, std::string>> fields;
   std::string where;  // "FILE:LINE", for messages
 
+  // The value of `key`, or null when the record has none.
+  const std::string* find(const std::string& key) const;
   // The value of `key`; a record without it stops the tool (exit 2) with `where`.
   const std::string& get(const std::string& key) const;
   // The value of `key` as a whole non-negative count, stopping the tool as `get` does.
   unsigned long count(const std::string& key) const;
 };
 
-// Every record of the manifest at `path`; stops the tool (exit 2) when it cannot be read or a
-// line is not of the form.
+// Every record of the manifest at `path`, or nothing (with `why` said) when it cannot be read or
+// a line is not of the form.
+std::optional<std::vector<Record>> parse_manifest(const std::filesystem::path& path, std::string& why);
+// The same, stopping the tool (exit 2) where parse_manifest gives nothing.
 std::vector<Record> read_manifest(const std::filesystem::path& path);
 
 // The records of `kind`, in order.

@@ -224,8 +224,7 @@ Judgement jury_answer(const Task& t, const fs::path& input, const fs::path& answ
   setup.command = {t.jury};
   setup.caps.wall_seconds = kToolWallSeconds;
   JudgedRun run = run_judged(setup, &input);
-  Judgement judgement = clean_run_verdict(run, setup.caps, t.task, nullptr);
-  if (judgement.ok() && !run.output) judgement = {Verdict::kPresentation, "wrote no " + t.task + ".out"};
+  Judgement judgement = jury_run_verdict(run, setup.caps, t.task);
   if (!judgement.ok()) {
     return {Verdict::kFail, "the jury's run of " + t.program + ": " + verdict_name(judgement.verdict) +
                                  ", " + judgement.reason};

@@ -1,7 +1,7 @@
 #!/bin/sh
 # try_test.sh JUDGE WRONG CHECK: `judge try repair_b WRONG` (a solution that may take one position
-# twice) must fail with WA, and its first failure's reproduction must name a case on which WRONG,
-# run by hand as a judge would, is judged wrong by CHECK again.
+# twice) must fail with WA, and the commands its first failure prints, run as they stand in a
+# shell, must rebuild that run and end with CHECK judging it wrong again (exit 1).
 set -u
 judge=$1 wrong=$2 check=$3
 dir=$(mktemp -d)
@@ -14,14 +14,16 @@ fail() { echo "FAIL: $*"; exit 1; }
 [ "$status" = 1 ] || fail "judge try exited $status, not 1"
 grep -Eq '^repair_b: [0-9]+ runs, [0-9]+ OK, [0-9]+ WA; [0-9]+ inputs outside the data model not run$' \
   "$dir/report" || fail "no summary with OK and WA runs and the inputs not run"
-case_in=$(sed -n 's/^first failure: .*: WA; reproduce with \(.*\.in\)$/\1/p' "$dir/report")
-[ -f "$case_in" ] || fail "the first failure names no case file: '$case_in'"
-grep -q "/$(basename "$case_in" .in) *WA " "$dir/report" || fail "no WA line for $case_in"
-
-mkdir "$dir/run"
-cp "$case_in" "$dir/run/repair.in"
-(cd "$dir/run" && "$wrong" < /dev/null) || fail "the wrong solution did not exit 0 on $case_in"
-"$check" repair_b "$case_in" "$dir/run/repair.out" "${case_in%.in}.out"
+name=$(sed -n 's/^first failure: \([^ ]*\): WA, .*$/\1/p' "$dir/report")
+[ -n "$name" ] || fail "no first failure with WA"
+grep -q "^$name  *WA " "$dir/report" || fail "no WA line for $name"
+sed -n '/^reproduce in a fresh folder:$/,/^the jury/p' "$dir/report" | sed -e '1d' -e '$d' \
+  -e 's/^  //' > "$dir/reproduce.sh"
+grep -q "^cp .*/$name.in repair.in$" "$dir/reproduce.sh" || fail "the reproduction copies no $name.in"
+grep -q "^$check repair_b repair.in repair.out " "$dir/reproduce.sh" || fail "the reproduction runs no $check"
+echo "the reproduction:"
+cat "$dir/reproduce.sh"
+(TMPDIR=$dir sh "$dir/reproduce.sh")
 status=$?
-[ "$status" = 1 ] || fail "check gives $status, not 1, on the reproduction"
-echo "ok: WA found and reproduced on $case_in"
+[ "$status" = 1 ] || fail "the reproduction ends with $status, not 1 (the checker's wrong answer)"
+echo "ok: WA found on $name and reproduced by the commands it prints"

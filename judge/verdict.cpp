@@ -77,6 +77,12 @@ Judgement clean_run_verdict(const JudgedRun& run, const Caps& caps, const std::s
   return judgement;
 }
 
+Judgement jury_run_verdict(const JudgedRun& run, const Caps& caps, const std::string& task) {
+  Judgement judgement = clean_run_verdict(run, caps, task, nullptr);
+  if (judgement.ok() && !run.output) judgement = {Verdict::kPresentation, "wrote no " + task + ".out"};
+  return judgement;
+}
+
 Judgement checker_verdict(int exit_status, const std::string& line) {
   static const Verdict kByExit[] = {Verdict::kOk, Verdict::kWrongAnswer, Verdict::kPresentation,
                                     Verdict::kFail};

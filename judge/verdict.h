@@ -29,6 +29,9 @@ Judgement process_verdict(const Outcome& outcome, const Caps& caps);
 Judgement clean_run_verdict(const JudgedRun& run, const Caps& caps, const std::string& task,
                             const std::string* expected);
 
+// The verdict of a jury's run, which must be clean and write TASK.out.
+Judgement jury_run_verdict(const JudgedRun& run, const Caps& caps, const std::string& task);
+
 // The checker's exit status (0 accepted, 1 wrong answer, 2 presentation error, 3 cannot judge,
 // anything else FAIL) as a verdict with the checker's line as its reason.
 Judgement checker_verdict(int exit_status, const std::string& line);

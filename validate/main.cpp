@@ -16,26 +16,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "checks.h"
-#include "reader.h"
-
-namespace {
-
-using Check = std::string (*)(validate::Reader&, const std::string&);
-
-struct Entry {
-  const char* program;
-  Check check;
-};
-
-}  // namespace
-
-// The declarations of the tasks' checks and the table kPrograms of each program's check, ended
-// by a null entry, as the tasks' add_checks lines give them.
-#include "programs.inc"
+#include "files.h"
+#include "table.h"
 
 namespace {
 
@@ -47,51 +33,29 @@ namespace {
   std::exit(2);
 }
 
+using validate::Check;
+using validate::Verdict;
+using validate::run_check;
+
 Check find_check(const std::string& program) {
-  for (const Entry* entry = kPrograms; entry->program; ++entry)
-    if (program == entry->program) return entry->check;
-  usage_error("no program named '" + program + "'");
+  const Check check = validate::find_check(program);
+  if (!check) usage_error("no program named '" + program + "'");
+  return check;
 }
 
 // The whole file in one read: the checks walk its bytes.
-std::string read_file(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    std::fprintf(stderr, "validate: cannot open %s: %s\n", path.c_str(), std::strerror(errno));
+std::string read_input(const std::string& path) {
+  std::optional<std::string> bytes = tools::read_file(path);
+  if (!bytes) {
+    std::fprintf(stderr, "validate: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
     std::exit(2);
   }
-  std::string bytes;
-  char chunk[1 << 16];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (failed) {
-    std::fprintf(stderr, "validate: cannot read %s: %s\n", path.c_str(), std::strerror(error));
-    std::exit(2);
-  }
-  return bytes;
-}
-
-struct Verdict {
-  bool inside;
-  std::string line;  // "NAME: summary" or "NAME:LINE:COLUMN: message"
-};
-
-Verdict run_check(Check check, const std::string& program, const std::string& name,
-                  std::string bytes) {
-  validate::Reader in(name, std::move(bytes));
-  try {
-    return {true, name + ": " + check(in, program)};
-  } catch (const validate::Outside& outside) {
-    return {false, outside.what()};
-  }
+  return *bytes;
 }
 
 int validate_one(const std::string& program, const std::string& path) {
   const Check check = find_check(program);
-  const Verdict verdict = run_check(check, program, path, read_file(path));
+  const Verdict verdict = run_check(check, program, path, read_input(path));
   std::printf("%s\n", verdict.line.c_str());
   return verdict.inside ? 0 : 1;
 }
@@ -99,7 +63,7 @@ int validate_one(const std::string& program, const std::string& path) {
 int expect_all(bool inside, const std::string& program, const std::vector<std::string>& paths) {
   const Check check = find_check(program);
   for (const std::string& path : paths) {
-    const Verdict verdict = run_check(check, program, path, read_file(path));
+    const Verdict verdict = run_check(check, program, path, read_input(path));
     if (verdict.inside == inside) continue;
     if (inside)
       std::printf("%s\n", verdict.line.c_str());
@@ -129,19 +93,10 @@ std::string unescape(const std::string& text) {
   return bytes;
 }
 
-std::vector<std::string> split_tabs(const std::string& line) {
-  std::vector<std::string> fields(1);
-  for (const char c : line) {
-    if (c == '\t') fields.emplace_back();
-    else fields.back() += c;
-  }
-  return fields;
-}
-
 // Each row's input is checked under the name "case"; its message, with "case:" taken off, must
 // equal the expected column (or the row must be accepted, for "ok").
 int run_table(const std::string& path) {
-  const std::string text = read_file(path);
+  const std::string text = read_input(path);
   int rows = 0;
   int wrong = 0;
   std::size_t start = 0;
@@ -151,7 +106,7 @@ int run_table(const std::string& path) {
     const std::string line = text.substr(start, stop - start);
     start = stop + 1;
     if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string> fields = split_tabs(line);
+    const std::vector<std::string> fields = tools::split_tabs(line);
     const std::string where = path + ":" + std::to_string(line_number);
     if (fields.size() != 3) usage_error(where + ": a row needs program, expected and input");
     ++rows;
