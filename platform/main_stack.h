@@ -19,7 +19,7 @@
 // runs on the thread's own stack.
 // Tested: platform/CMakeLists.txt (200 MiB of recursion under low stack limits, 64 MiB under an
 // address-space limit), tree_solver's 131072-vertex paths, and the single files' tests of
-// cmake/programs.cmake (g++ -m32 under a 2 MiB soft stack limit, MinGW-w64 under wine with the
+// cmake/judge_ready.cmake (g++ -m32 under a 2 MiB soft stack limit, MinGW-w64 under wine with the
 // executable's default stack, an -O0 object with no data in .text).
 #pragma once
 
