@@ -56,3 +56,19 @@ function(add_tool name)
   target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOOLS_DIR})
 endfunction()
+
+# Sets OUT to the entries of a C++ table of every deliverable, `    {"NAME", PREFIXVALUE},` a line,
+# VALUE the deliverable's GLOBAL property PROPERTY_NAME; a deliverable without one (WHAT, declared
+# by DECLARATION) stops the configuration. validate/ and check/ write their tables so.
+function(program_table out property prefix what declaration)
+  get_property(programs GLOBAL PROPERTY PROGRAMS)
+  set(entries)
+  foreach(program IN LISTS programs)
+    get_property(value GLOBAL PROPERTY ${property}_${program})
+    if(NOT value)
+      message(FATAL_ERROR "${program} has no ${what}: name it in an ${declaration} line of its task")
+    endif()
+    string(APPEND entries "    {\"${program}\", ${prefix}${value}},\n")
+  endforeach()
+  set(${out} "${entries}" PARENT_SCOPE)
+endfunction()
