@@ -23,6 +23,10 @@
 
 #include "files.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace judge {
 
 namespace {
@@ -198,6 +202,11 @@ Outcome run_job(const Job& job) {
     sigprocmask(SIG_SETMASK, &old_mask, nullptr);
     return outcome;
   }
+#ifdef __GLIBC__
+  // The child's peak resident set counts the pages it shares with the runner until exec, so what
+  // the runner freed since the last run (a program's output, say) goes back to the system first.
+  malloc_trim(0);
+#endif
   double start = now_seconds();
   pid_t pid = fork();
   if (pid == 0) start_child(job, argv.data(), old_mask, report[1]);
