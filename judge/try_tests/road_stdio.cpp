@@ -7,7 +7,8 @@
 // Time O(m log m) (the sort and binary searches); memory: the input text plus about 13 bytes
 // per operation.
 // Written by a contestant from road/statement.md alone, without a look at our code: the try
-// tests' solution that reads standard input and writes standard output (judge try --stdio).
+// tests' solution that reads standard input and writes standard output (judge try --stdio);
+// its indices made unsigned to build under our warnings.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -47,23 +48,23 @@ int main() {
     for (int v : ops) if (v > 0) keys.push_back(v);
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    auto index = [&](int v) {  // index of v in keys, or -1
+    auto index = [&](int v) {  // index of v in keys, or keys.size() when absent
         auto it = std::lower_bound(keys.begin(), keys.end(), v);
-        return (it != keys.end() && *it == v) ? int(it - keys.begin()) : -1;
+        return (it != keys.end() && *it == v) ? size_t(it - keys.begin()) : keys.size();
     };
 
     std::vector<char> present(keys.size(), 0);
-    std::vector<int> stack;  // indices of added values, in order of addition
+    std::vector<size_t> stack;  // indices of added values, in order of addition
     std::vector<char> outbuf;
     outbuf.reserve(1 << 20);
     for (int v : ops) {
         if (v > 0) {
-            int k = index(v);
+            size_t k = index(v);
             present[k] = 1;
             stack.push_back(k);
         } else if (v < 0 && v != INT_MIN) {
-            int k = index(-v);
-            if (k >= 0) present[k] = 0;
+            size_t k = index(-v);
+            if (k < keys.size()) present[k] = 0;
         } else if (v == 0 && !stack.empty()) {
             present[stack.back()] = 0;  // the top is present after the cleanup below
             stack.pop_back();
