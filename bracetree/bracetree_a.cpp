@@ -15,7 +15,6 @@
 
 #include "main_stack.h"
 
-// Twin of the same block in bracetree_b.cpp; keep the two alike.
 // The hot loop is built twice, for AVX2 and for the baseline, and the dynamic loader picks one
 // when the program starts (an ifunc, which needs x86-64 Linux); elsewhere it is built once.
 #if defined(__x86_64__) && defined(__linux__) && defined(__has_attribute)
