@@ -3,31 +3,36 @@
 //
 // The terms of j and i - 1 - j are equal, so an entry is the half j < i / 2 doubled, plus the
 // middle term Cat((i - 1) / 2)^2 when i is odd. Entries are filled kBlock at a time: one pass
-// over the filled part of the table forms the bulk of all kBlock sums (the terms whose two
-// factors are below the block and j >= kBlock), so each vector of table values is loaded once
-// and serves every entry of the block. The terms that reach into the block itself (j < kBlock)
-// and the last few j of each entry's half are added one by one as the block's entries are
-// finished in order.
+// over the filled part of the table forms the bulk of all kBlock sums (the terms with
+// kBlock <= j < first / 2, whose factors both lie below the block), so each vector of table
+// values is loaded once and serves every entry of the block. The terms that reach into the block
+// itself (j < kBlock) and the last few j of each entry's half are added one by one as the block's
+// entries are finished in order. `mirrored` holds the table backwards, so that the factors
+// i - 1 - j of ascending j are read forward.
 //
-// In the vector kernels a 32x32->64 multiply takes the low half of each 64-bit lane, and one
-// shift brings the odd 32-bit lanes there. The windows of two consecutive entries start one
-// table entry apart, so one window load serves three entries: its own entry through both halves,
-// the next through its odd lanes against the even lanes of the block's values, the previous
-// through the other half. The products are summed in 64-bit lanes and reduced lazily: every few
-// products a lane's high half moves into a second sum, and each entry gets one true remainder at
-// the end. The AVX2 and AVX-512 kernels read a copy of the table in centred form, residues in
-// (-p/2, p/2), with the signed multiply, so a lane takes 32 products between moves; the SSE2
-// kernel (which has no signed multiply) and the plain loop read canonical residues, 16 products.
+// The vector kernels multiply 32 by 32 bits into 64 with the instruction that takes the low half
+// of each 64-bit lane, and one shift brings the values' odd 32-bit lanes there. Entry t of a
+// block pairs the values at j with its window, which starts one table entry before entry
+// t - 1's; so the even lanes of one window serve entry t against the even values, and entry t + 1
+// against the odd ones. The odd lanes of a window come from a shift (SSE2, AVX-512) or, for AVX2,
+// from the load one entry further on, which folds into the multiply (64-byte loads off their
+// alignment cost more than the shift). The products are summed in 64-bit lanes and reduced
+// lazily: every so many products a lane's high half moves into a second sum, and each entry gets
+// one true remainder at the end. The AVX2 and AVX-512 kernels read the table in centred form,
+// residues in (-p/2, p/2), with the signed multiply, so a lane takes 32 products between moves;
+// SSE2 (which has no signed multiply) and the plain loop read canonical residues, 16 products.
 // Every sum is exact, so every entry is the residue the term-by-term fill leaves, whatever the
 // kernel.
 //
-// The kernel is chosen at run time: AVX-512 or AVX2 where the processor has it (x86-64, GCC or
-// Clang, not on Windows, whose 16-byte stack alignment GCC mishandles for wider vectors), else
-// SSE2 where the target has it, else the plain loop, which is written like the others.
-// Time: about n^2 products for entries up to 2n - 1, kBlock entries per pass. Memory: three
-// static tables of kTableSize 32-bit entries.
-// Tested: through bracetree_b and its variants with a forced kernel (bracetree_b_plain, _sse2,
-// _avx2, _avx512) in the stress runs against brute_b and bracetree_a, and by fill_table_test:
+// The kernel is chosen at run time with __builtin_cpu_supports (no ifunc, so it works on
+// Windows too): AVX-512 or AVX2 on x86-64 with GCC or Clang where the processor has it, else SSE2
+// where the target has it, else the plain loop, written like the others. No vector value lives
+// in a stack array: on Windows, MinGW's GCC may give such arrays 32- or 64-byte aligned accesses
+// on a stack aligned to 16.
+// Time: about n^2 products for entries up to 2n - 1, kBlock entries a pass. Memory: three static
+// tables of kTableSize 32-bit entries.
+// Tested: through bracetree_b and its builds with a forced kernel (bracetree_b_plain, _sse2,
+// _avx2, _avx512) in the stress runs against brute_b and bracetree_a, and by fill_table_test.cpp:
 // every kernel's whole table against the term-by-term fill, and each kernel's sums on tables of
 // extreme residues, where a lane holds the most it can between moves.
 #pragma once
@@ -41,7 +46,7 @@
 #else
 #define BRACETREE_SSE2_KERNEL 0
 #endif
-#if defined(__x86_64__) && !defined(_WIN32) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define BRACETREE_WIDE_KERNELS 1
 #else
