@@ -39,6 +39,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <initializer_list>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -74,7 +75,7 @@ std::int32_t mirrored[kTableSize];
 enum class FillKernel { kPlain, kSse2, kAvx2, kAvx512 };
 
 constexpr std::uint64_t kLowHalf = 0xffffffffu;
-constexpr std::int64_t kTwoTo32ModP = (std::int64_t{1} << 32) % kModulus;
+constexpr std::uint64_t kTwoTo32ModP = (std::uint64_t{1} << 32) % kModulus;
 constexpr std::int64_t kLargestCentred = (kModulus - 1) / 2;
 
 // Products a canonical 64-bit lane takes between moves of its high half: 16 products below p^2
@@ -120,8 +121,8 @@ std::int64_t combine_lanes(const std::uint64_t* high, const std::uint64_t* low, 
     high_sum += high[l];
     low_sum += low[l];
   }
-  const std::uint64_t p = kModulus;
-  const std::uint64_t high_mod = (high_sum % p + p - bias * static_cast<std::uint64_t>(lanes) % p) % p;
+  const std::uint64_t p = kModulus, biases = bias * static_cast<std::uint64_t>(lanes);
+  const std::uint64_t high_mod = (high_sum % p + p - biases % p) % p;
   return static_cast<std::int64_t>((high_mod * kTwoTo32ModP + low_sum % p) % p);
 }
 
@@ -133,7 +134,8 @@ const std::int32_t* block_window(int first) { return mirrored + (kTableSize - fi
 // The terms of j from `from` to `end` that the vector loop left, added to bulk[t] one by one.
 void add_bulk_rest(int first, int from, int end, std::int64_t* bulk) {
   for (int t = 0; t < kBlock; ++t)
-    for (int j = from; j < end; ++j) bulk[t] = (bulk[t] + product_mod(j, first + t - 1 - j)) % kModulus;
+    for (int j = from; j < end; ++j)
+      bulk[t] = (bulk[t] + product_mod(j, first + t - 1 - j)) % kModulus;
 }
 
 // The plain loop: kCanonicalProducts values of j at a time for each entry of the block.
@@ -157,7 +159,9 @@ void block_bulk_plain(int first, std::int64_t* bulk) {
 }
 
 #if BRACETREE_SSE2_KERNEL
-__m128i load4(const std::int32_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+__m128i load4(const std::int32_t* at) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
 
 // Adds the products of `values` (even lanes) and `values_odd` (odd lanes, shifted down) with the
 // even lanes of `window` and `window_odd` to `sum`.
@@ -253,7 +257,8 @@ BRACETREE_AVX2 void block_bulk_avx2(int first, std::int64_t* bulk) {
   constexpr int kSteps = kCentredProducts / 2;
   const std::int32_t* window = block_window(first);
   const int end = first / 2;
-  __m256i s0 = _mm256_setzero_si256(), s1 = s0, s2 = s0, s3 = s0, s4 = s0, s5 = s0, s6 = s0, s7 = s0;
+  __m256i s0 = _mm256_setzero_si256(), s1 = s0, s2 = s0, s3 = s0, s4 = s0, s5 = s0, s6 = s0;
+  __m256i s7 = s0;
   __m256i h0 = s0, h1 = s0, h2 = s0, h3 = s0, h4 = s0, h5 = s0, h6 = s0, h7 = s0;
   std::uint64_t moves = 0;
   int j = kBlock;
@@ -298,7 +303,9 @@ constexpr __mmask8 kAllLanes = 0xff;
 BRACETREE_AVX512 __m512i multiply_even_lanes(__m512i a, __m512i b) {
   return _mm512_maskz_mul_epi32(kAllLanes, a, b);
 }
-BRACETREE_AVX512 __m512i odd_lanes_down(__m512i a) { return _mm512_maskz_srli_epi64(kAllLanes, a, 32); }
+BRACETREE_AVX512 __m512i odd_lanes_down(__m512i a) {
+  return _mm512_maskz_srli_epi64(kAllLanes, a, 32);
+}
 
 BRACETREE_AVX512 __m512i add_products_avx512(__m512i sum, __m512i values, __m512i window,
                                              __m512i values_odd, __m512i window_odd) {
@@ -324,7 +331,8 @@ BRACETREE_AVX512 void block_bulk_avx512(int first, std::int64_t* bulk) {
   constexpr int kSteps = kCentredProducts / 2;
   const std::int32_t* window = block_window(first);
   const int end = first / 2;
-  __m512i s0 = _mm512_setzero_si512(), s1 = s0, s2 = s0, s3 = s0, s4 = s0, s5 = s0, s6 = s0, s7 = s0;
+  __m512i s0 = _mm512_setzero_si512(), s1 = s0, s2 = s0, s3 = s0, s4 = s0, s5 = s0, s6 = s0;
+  __m512i s7 = s0;
   __m512i h0 = s0, h1 = s0, h2 = s0, h3 = s0, h4 = s0, h5 = s0, h6 = s0, h7 = s0;
   std::uint64_t moves = 0;
   int j = kBlock;
@@ -391,7 +399,8 @@ void fill_catalan_table(int n, FillKernel kernel) {
   assert(0 <= n && 2 * n <= kTableSize);
   const int last = 2 * n - 1;
   store_entry(kernel, 0, 1);
-  for (int i = 1; i <= last && i < kFirstBlocked; ++i) store_entry(kernel, i, finish_entry(i, 0, 0));
+  for (int i = 1; i <= last && i < kFirstBlocked; ++i)
+    store_entry(kernel, i, finish_entry(i, 0, 0));
   for (int first = kFirstBlocked; first <= last; first += kBlock) {
     std::int64_t bulk[kBlock];
     block_bulk(kernel, first, bulk);

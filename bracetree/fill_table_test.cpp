@@ -4,14 +4,20 @@
 //            against the fill taken literally (entry i built from 0 by adding
 //            entry (i - 1 - j) * entry j for j = 0 .. i - 1, each sum reduced at once), and the
 //            entries just past 2n - 1 left as they were;
-//   extremes the bulk sums of the largest block on operand tables of the largest residues of
-//            the kernel's form (all factors p - 1, or +-(p - 1) / 2 with products of either sign),
-//            where a lane holds the most it can between two moves of its high half, and on
-//            random residues, against the sums formed term by term.
+//   extremes the bulk sums of a block near the table's end (bulks of about 10^5 terms) on
+//            operand tables of the largest residues of the kernel's form (all factors p - 1, or
+//            +-(p - 1) / 2 with products of either sign), where a lane holds the most it can
+//            between two moves of its high half, and on random residues, against the sums
+//            formed term by term.
 // Prints one line per kernel and check; exits 1 after the first difference, with the kernel,
 // the entry and both values.
 // Time: about (2 kTableN)^2 / 2 remainders for the literal fill, then per kernel fills of about
-// kTableN^2 + kEveryN^3 / 3 products and a few hundred thousand terms. Memory: the fill's tables and one more of 2 kTableN entries.
+// kTableN^2 + kEveryN^3 / 3 products and a few hundred thousand terms. Memory: the fill's tables,
+// one of 2 kTableN entries and one of kTableSize.
+// Tested: each of these faults planted in catalan_fill.h makes it fail: an SSE2 product taken
+// with the wrong half of a window, a plain or AVX-512 window one entry off, the AVX2 kernel's
+// high halves moved three steps late (which only the extremes catch), and a fill that writes the
+// entry after its last.
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
