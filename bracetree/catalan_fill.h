@@ -26,9 +26,10 @@
 //
 // The kernel is chosen at run time with __builtin_cpu_supports (no ifunc, so it works on
 // Windows too): AVX-512 or AVX2 on x86-64 with GCC or Clang where the processor has it, else SSE2
-// where the target has it, else the plain loop, written like the others. No vector value lives
-// in a stack array: on Windows, MinGW's GCC may give such arrays 32- or 64-byte aligned accesses
-// on a stack aligned to 16.
+// where the target has it (always on x86-64; on 32-bit x86 Linux where the processor has it),
+// else the plain loop, written like the others. No vector value lives in a stack array: on
+// Windows, MinGW's GCC may give such arrays 32- or 64-byte aligned accesses on a stack aligned to
+// 16 (and 32-bit Windows, whose stack is aligned to 4 only, keeps the plain loop).
 // Time: about n^2 products for entries up to 2n - 1, kBlock entries a pass. Memory: three static
 // tables of kTableSize 32-bit entries.
 // Tested: through bracetree_b and its builds with a forced kernel (bracetree_b_plain, _sse2,
@@ -44,6 +45,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #define BRACETREE_SSE2_KERNEL 1
+#define BRACETREE_SSE2
+#elif defined(__i386__) && defined(__linux__) && defined(__GNUC__)
+#include <emmintrin.h>
+#define BRACETREE_SSE2_KERNEL 1
+#define BRACETREE_SSE2 __attribute__((target("sse2")))
 #else
 #define BRACETREE_SSE2_KERNEL 0
 #endif
@@ -159,24 +165,24 @@ void block_bulk_plain(int first, std::int64_t* bulk) {
 }
 
 #if BRACETREE_SSE2_KERNEL
-__m128i load4(const std::int32_t* at) {
+BRACETREE_SSE2 __m128i load4(const std::int32_t* at) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
 }
 
 // Adds the products of `values` (even lanes) and `values_odd` (odd lanes, shifted down) with the
 // even lanes of `window` and `window_odd` to `sum`.
-__m128i add_products_sse2(__m128i sum, __m128i values, __m128i window, __m128i values_odd,
+BRACETREE_SSE2 __m128i add_products_sse2(__m128i sum, __m128i values, __m128i window, __m128i values_odd,
                           __m128i window_odd) {
   return _mm_add_epi64(sum, _mm_add_epi64(_mm_mul_epu32(values, window),
                                           _mm_mul_epu32(values_odd, window_odd)));
 }
 
-void move_high_half_sse2(__m128i& sum, __m128i& high) {
+BRACETREE_SSE2 void move_high_half_sse2(__m128i& sum, __m128i& high) {
   high = _mm_add_epi64(high, _mm_srli_epi64(sum, 32));
   sum = _mm_and_si128(sum, _mm_set1_epi64x(static_cast<long long>(kLowHalf)));
 }
 
-std::int64_t combine_sse2(__m128i high, __m128i sum) {
+BRACETREE_SSE2 std::int64_t combine_sse2(__m128i high, __m128i sum) {
   std::uint64_t high_lanes[2], low_lanes[2];
   _mm_storeu_si128(reinterpret_cast<__m128i*>(high_lanes), high);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(low_lanes), sum);
@@ -185,7 +191,7 @@ std::int64_t combine_sse2(__m128i high, __m128i sum) {
 
 // 4 values of j a step, canonical residues; each 64-bit lane of a sum takes two products a step,
 // so the high halves move every kCanonicalProducts / 2 steps.
-void block_bulk_sse2(int first, std::int64_t* bulk) {
+BRACETREE_SSE2 void block_bulk_sse2(int first, std::int64_t* bulk) {
   constexpr int kLanes = 4;
   constexpr int kSteps = kCanonicalProducts / 2;
   const std::int32_t* window = block_window(first);
@@ -413,7 +419,11 @@ void fill_catalan_table(int n, FillKernel kernel) {
 bool processor_runs(FillKernel kernel) {
   switch (kernel) {
     case FillKernel::kPlain: return true;
+#if BRACETREE_SSE2_KERNEL && !defined(__SSE2__)
+    case FillKernel::kSse2: __builtin_cpu_init(); return __builtin_cpu_supports("sse2");
+#else
     case FillKernel::kSse2: return BRACETREE_SSE2_KERNEL;
+#endif
 #if BRACETREE_WIDE_KERNELS
     case FillKernel::kAvx2: __builtin_cpu_init(); return __builtin_cpu_supports("avx2");
     case FillKernel::kAvx512: __builtin_cpu_init(); return __builtin_cpu_supports("avx512f");
