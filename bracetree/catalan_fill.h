@@ -122,7 +122,7 @@ std::int64_t product_mod(int j, int k) {
 // modulo p: a bulk sum whose lanes moved their high halves into `high`, each move adding `bias`.
 std::int64_t combine_lanes(const std::uint64_t* high, const std::uint64_t* low, int lanes,
                            std::uint64_t bias) {
-  std::uint64_t high_sum = 0, low_sum = 0;  // each below lanes * (moves + 1) * 2^32
+  std::uint64_t high_sum = 0, low_sum = 0;  // each below 2^32 per lane and move, far from 2^64
   for (int l = 0; l < lanes; ++l) {
     high_sum += high[l];
     low_sum += low[l];
@@ -171,8 +171,8 @@ BRACETREE_SSE2 __m128i load4(const std::int32_t* at) {
 
 // Adds the products of `values` (even lanes) and `values_odd` (odd lanes, shifted down) with the
 // even lanes of `window` and `window_odd` to `sum`.
-BRACETREE_SSE2 __m128i add_products_sse2(__m128i sum, __m128i values, __m128i window, __m128i values_odd,
-                          __m128i window_odd) {
+BRACETREE_SSE2 __m128i add_products_sse2(__m128i sum, __m128i values, __m128i window,
+                                         __m128i values_odd, __m128i window_odd) {
   return _mm_add_epi64(sum, _mm_add_epi64(_mm_mul_epu32(values, window),
                                           _mm_mul_epu32(values_odd, window_odd)));
 }
@@ -190,7 +190,10 @@ BRACETREE_SSE2 std::int64_t combine_sse2(__m128i high, __m128i sum) {
 }
 
 // 4 values of j a step, canonical residues; each 64-bit lane of a sum takes two products a step,
-// so the high halves move every kCanonicalProducts / 2 steps.
+// so the high halves move every kCanonicalProducts / 2 steps. w<t> is the window of entry t,
+// window + j - t. An even entry t takes the even values against w<t>'s even lanes and the odd
+// values against its odd lanes; an odd entry takes the even values against the odd lanes of
+// w<t + 1> and the odd values against the even lanes of w<t - 1>, which hold the same entries.
 BRACETREE_SSE2 void block_bulk_sse2(int first, std::int64_t* bulk) {
   constexpr int kLanes = 4;
   constexpr int kSteps = kCanonicalProducts / 2;
@@ -232,7 +235,9 @@ BRACETREE_SSE2 void block_bulk_sse2(int first, std::int64_t* bulk) {
 // The AVX2 and AVX-512 kernels: as the SSE2 one on wider vectors, with centred residues and the
 // signed multiply, so the high halves move every kCentredProducts / 2 steps. A move adds the
 // high half as an unsigned value with its sign bit flipped, which is the signed high half plus
-// 2^31; combine_lanes takes the 2^31 of every move off again.
+// 2^31; combine_lanes takes the 2^31 of every move off again. The AVX2 kernel loads every
+// window, w<-1> to w<7>, and gives entry t the even values against w<t>'s even lanes and the odd
+// values against w<t - 1>'s; the AVX-512 kernel shifts its windows as the SSE2 one does.
 #define BRACETREE_AVX2 __attribute__((target("avx2")))
 
 BRACETREE_AVX2 __m256i load8(const std::int32_t* at) {
