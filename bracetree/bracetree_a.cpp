@@ -15,7 +15,6 @@
 
 #include "main_stack.h"
 
-// ---- twin: vector-clones, also in bracetree_b.cpp; kept identical by the twins test ----
 // The hot loop is built twice, for AVX2 and for the baseline, and the dynamic loader picks one
 // when the program starts (an ifunc, which needs x86-64 Linux); elsewhere it is built once.
 #if defined(__x86_64__) && defined(__linux__) && defined(__has_attribute)
@@ -26,7 +25,6 @@
 #ifndef BRACETREE_VECTOR_CLONES
 #define BRACETREE_VECTOR_CLONES
 #endif
-// ---- end of twin: vector-clones ----
 
 namespace {
 

@@ -6,6 +6,7 @@
 //   sampled  n from 0 to 100005, spread over the powers of ten (half of the draws below 10, a
 //            quarter below 100 among the rest, ...): the input both programs read
 //   wide     n up to 2000000, spread the same way: bracetree_a against brute_a
+//   b-anywhere  n uniform in 0..100005: bracetree_b's kernels on long fills, against bracetree_a
 //   full     n anywhere in 0..536870912, half of the time within 2 of 250000002 (the last n
 //            whose answer is not forced to 0), 500000003 (the last n with 2n < p) or 536870912;
 //            brute_a multiplies in up to 6n - 2 factors one at a time for one such n, so this
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
       {"every", [](Rng& rng, std::uint64_t seed) { print(rng, static_cast<long long>(seed) - 1); }},
       {"sampled", [](Rng& rng, std::uint64_t) { print(rng, spread(rng, 100005)); }},
       {"wide", [](Rng& rng, std::uint64_t) { print(rng, spread(rng, 2000000)); }},
+      {"b-anywhere", [](Rng& rng, std::uint64_t) { print(rng, rng.range(0, 100005)); }},
       {"full", [](Rng& rng, std::uint64_t) { print(rng, full_n(rng)); }},
       {"a-limit", [](Rng& rng, std::uint64_t) { print(rng, 250000002); }},
       {"b-limit", [](Rng& rng, std::uint64_t) { print(rng, 100005); }},
