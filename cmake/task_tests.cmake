@@ -6,9 +6,9 @@
 # reserve terabytes of it, so those runs are left to the plain build.
 set(JUDGE_ADDRESS_SPACE_MIB 256)
 
-# The time limit of a judged run of the cases. The sanitizers slow a program several times over
-# (bracetree_b's largest case to about half a minute), and the tests run side by side, so in
-# that build a judged run may take three minutes instead of the judge's one.
+# The time limit of a judged run of the cases. The sanitizers slow a program several times over,
+# and the tests run side by side, so in that build a judged run may take three minutes instead
+# of the judge's one.
 set(JUDGE_CASE_TIMEOUT)
 if(SANITIZE)
   set(JUDGE_CASE_TIMEOUT --timeout 180)
