@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -32,6 +33,8 @@ namespace judge {
 namespace {
 
 constexpr long kPollMilliseconds = 2;
+// Blocks from this size up get a mapping of their own (glibc's default threshold).
+constexpr int kOwnMappingBytes = 128 * 1024;
 // Of what a judged run printed, the part kept for its reason line.
 constexpr std::size_t kPrintedKeptBytes = 64 * 1024;
 
@@ -169,10 +172,15 @@ Cap watch(pid_t pid, const Caps& caps, double start, const sigset_t& child_signa
 
 // At most `limit` bytes of the file.
 std::string read_prefix(const fs::path& path, std::size_t limit) {
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes(limit, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(limit));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  std::string bytes;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return bytes;
+  char chunk[4096];
+  std::size_t got = 0;
+  while (bytes.size() < limit && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+    bytes.append(chunk, std::min(got, limit - bytes.size()));
+  }
+  std::fclose(file);
   return bytes;
 }
 
@@ -203,9 +211,11 @@ Outcome run_job(const Job& job) {
     return outcome;
   }
 #ifdef __GLIBC__
-  // The child's peak resident set counts the pages it shares with the runner until exec, so what
-  // the runner freed since the last run (a program's output, say) goes back to the system first.
-  malloc_trim(0);
+  // The child's peak resident set counts the pages it shares with the runner until exec, so the
+  // runner keeps no freed memory: with a fixed threshold (glibc raises it as large blocks are
+  // freed) every large block, a program's output say, is mapped alone and unmapped when freed.
+  static const bool threshold_fixed = mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes) == 1;
+  (void)threshold_fixed;
 #endif
   double start = now_seconds();
   pid_t pid = fork();
