@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <string>
 
 #include <fcntl.h>
@@ -32,7 +31,7 @@ namespace judge {
 
 namespace {
 
-constexpr long kPollMilliseconds = 2;
+constexpr long kPollMilliseconds = 5;
 // Blocks from this size up get a mapping of their own (glibc's default threshold).
 constexpr int kOwnMappingBytes = 128 * 1024;
 // Of what a judged run printed, the part kept for its reason line.
@@ -48,36 +47,41 @@ double seconds_of(const timeval& tv) {
   return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) * 1e-6;
 }
 
-// The resident set of `pid` now, in KiB; 0 once it is gone.
+// The text of /proc/PID/NAME, at most what fits in `text` (a NUL ends it); empty once the
+// process is gone. Read with plain system calls: the watch reads it every kPollMilliseconds.
+void read_proc(pid_t pid, const char* name, char (&text)[1024]) {
+  char path[64];
+  std::snprintf(path, sizeof path, "/proc/%d/%s", static_cast<int>(pid), name);
+  text[0] = '\0';
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ssize_t got = read(fd, text, sizeof text - 1);
+  close(fd);
+  text[got > 0 ? got : 0] = '\0';
+}
+
+// The resident set of `pid` now, in KiB (/proc/PID/statm's second field, in pages).
 long resident_kib(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.compare(0, 6, "VmRSS:") == 0) return std::atol(line.c_str() + 6);
-  }
-  return 0;
+  char text[1024];
+  read_proc(pid, "statm", text);
+  long pages = 0;
+  if (std::sscanf(text, "%*s %ld", &pages) != 1) return 0;
+  return pages * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // The CPU time of `pid` and of the children it has reaped, in seconds (/proc/PID/stat's fields
 // 14 to 17, after the command name, which may hold spaces, in parentheses).
 double cpu_seconds_of(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  std::size_t close = text.rfind(')');
-  if (close == std::string::npos) return 0;
-  const char* p = text.c_str() + close + 1;
-  double ticks = 0;
-  for (int field = 3; field <= 17 && *p; ++field) {
-    char* end = nullptr;
-    while (*p == ' ') ++p;
-    if (field >= 14) {
-      ticks += static_cast<double>(std::strtoull(p, &end, 10));
-    } else {
-      end = const_cast<char*>(std::strchr(p, ' '));
-      if (!end) return 0;
-    }
-    p = end;
+  char text[1024];
+  read_proc(pid, "stat", text);
+  const char* close = std::strrchr(text, ')');
+  unsigned long long user = 0, system = 0, children_user = 0, children_system = 0;
+  if (!close || std::sscanf(close + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu %llu %llu",
+                            &user, &system, &children_user, &children_system) != 4) {
+    return 0;
   }
-  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return static_cast<double>(user + system + children_user + children_system) /
+         static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // Closes every descriptor above `fd` (close_range on Linux 5.9 and later, else one by one).
