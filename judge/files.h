@@ -1,5 +1,5 @@
-// files.h: the file helpers of the test tools (judge, check, validate): a whole file read in one
-// go, a line split at its tabs, and a temporary folder removed with its contents.
+// files.h: the file helpers of the test tools (judge, check, validate): a whole file read or
+// written in one go, a line split at its tabs, and a temporary folder removed with its contents.
 #pragma once
 
 #include <cerrno>
@@ -30,6 +30,14 @@ inline std::optional<std::string> read_file(const fs::path& path) {
   errno = error;
   if (failed) return std::nullopt;
   return bytes;
+}
+
+// Writes `bytes` as the whole file; false when it cannot be written.
+inline bool write_file(const fs::path& path, const std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return std::fclose(file) == 0 && written;
 }
 
 // The file's bytes, empty when it cannot be read.

@@ -206,11 +206,7 @@ Judgement judge_solution(const Task& t, const TryOptions& o, const std::vector<s
     return {Verdict::kPresentation, "wrote no " + t.task + ".out" + hint};
   }
   fs::path output = scratch / "output";
-  std::FILE* out = std::fopen(output.c_str(), "wb");
-  if (!out || std::fwrite(run.output->data(), 1, run.output->size(), out) != run.output->size() ||
-      std::fclose(out) != 0) {
-    return {Verdict::kFail, "cannot keep the output in " + output.string()};
-  }
+  if (!tools::write_file(output, *run.output)) return {Verdict::kFail, "cannot keep the output in " + output.string()};
   std::string said;
   int status = run_tool({t.check.string(), t.program, input.string(), output.string(), answer.string()}, scratch, said);
   return checker_verdict(status, said);
@@ -229,9 +225,7 @@ Judgement jury_answer(const Task& t, const fs::path& input, const fs::path& answ
     return {Verdict::kFail, "the jury's run of " + t.program + ": " + verdict_name(judgement.verdict) +
                                  ", " + judgement.reason};
   }
-  std::FILE* out = std::fopen(answer.c_str(), "wb");
-  bool written = out && std::fwrite(run.output->data(), 1, run.output->size(), out) == run.output->size();
-  if (!out || std::fclose(out) != 0 || !written) return {Verdict::kFail, "cannot keep the jury's answer"};
+  if (!tools::write_file(answer, *run.output)) return {Verdict::kFail, "cannot keep the jury's answer"};
   return {Verdict::kOk, ""};
 }
 
