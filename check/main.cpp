@@ -110,9 +110,7 @@ struct Jury {
 // PROGRAM's record in the build's manifest: "program<TAB>name=...<TAB>task=...<TAB>path=...".
 // A manifest that cannot be read is exit 3, the checker's own failure.
 Jury jury_of(const std::string& program) {
-  std::error_code ec;
-  fs::path self = fs::canonical("/proc/self/exe", ec);
-  fs::path path = self.parent_path().parent_path() / "try" / (program + ".tsv");
+  fs::path path = judge::try_manifest_folder() / (program + ".tsv");
   std::string why;
   std::optional<std::vector<judge::Record>> records = judge::parse_manifest(path, why);
   if (!records) finish(kCannotJudge, why);

@@ -12,10 +12,14 @@ namespace cli {
   std::exit(2);
 }
 
-unsigned long parse_count(const std::string& text, const std::string& what, const std::string& usage) {
+bool is_count(const std::string& text) {
   bool digits = !text.empty() && text.size() <= 18;
   for (char c : text) digits = digits && c >= '0' && c <= '9';
-  if (!digits) usage_error(what + " takes a whole number of 0 or more, not \"" + text + "\"", usage);
+  return digits;
+}
+
+unsigned long parse_count(const std::string& text, const std::string& what, const std::string& usage) {
+  if (!is_count(text)) usage_error(what + " takes a whole number of 0 or more, not \"" + text + "\"", usage);
   return std::strtoul(text.c_str(), nullptr, 10);
 }
 

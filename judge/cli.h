@@ -31,6 +31,8 @@ class Args {
 // Prints "judge: WHY" and the usage to standard error and exits 2.
 [[noreturn]] void usage_error(const std::string& why, const std::string& usage);
 
+// Whether `text` is a whole non-negative decimal number: digits only, at most 18 of them.
+bool is_count(const std::string& text);
 // A whole non-negative decimal number (no sign, no space), or a usage error naming `what`.
 unsigned long parse_count(const std::string& text, const std::string& what, const std::string& usage);
 // Seconds above 0 as a decimal ("2", "0.5"), or a usage error naming `what`.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cli.h"
 #include "files.h"
 
 namespace judge {
@@ -31,9 +32,7 @@ const std::string& Record::get(const std::string& key) const {
 
 unsigned long Record::count(const std::string& key) const {
   const std::string& text = get(key);
-  bool digits = !text.empty() && text.size() <= 18;
-  for (char c : text) digits = digits && c >= '0' && c <= '9';
-  if (!digits) bad_manifest(where + ": " + key + "=" + text + " is not a count");
+  if (!cli::is_count(text)) bad_manifest(where + ": " + key + "=" + text + " is not a count");
   return std::strtoul(text.c_str(), nullptr, 10);
 }
 
@@ -71,6 +70,11 @@ std::vector<Record> read_manifest(const std::filesystem::path& path) {
   std::optional<std::vector<Record>> records = parse_manifest(path, why);
   if (!records) bad_manifest(why);
   return *records;
+}
+
+std::filesystem::path try_manifest_folder() {
+  std::error_code ec;
+  return std::filesystem::canonical("/proc/self/exe", ec).parent_path().parent_path() / "try";
 }
 
 std::vector<Record> records_of(const std::vector<Record>& records, const std::string& kind) {

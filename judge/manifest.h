@@ -33,6 +33,10 @@ std::optional<std::vector<Record>> parse_manifest(const std::filesystem::path& p
 // The same, stopping the tool (exit 2) where parse_manifest gives nothing.
 std::vector<Record> read_manifest(const std::filesystem::path& path);
 
+// The folder of the build's try/PROGRAM.tsv, beside the tools' folder (build/tools, where the
+// running tool lives).
+std::filesystem::path try_manifest_folder();
+
 // The records of `kind`, in order.
 std::vector<Record> records_of(const std::vector<Record>& records, const std::string& kind);
 

@@ -37,12 +37,6 @@ constexpr int kOwnMappingBytes = 128 * 1024;
 // Of what a judged run printed, the part kept for its reason line.
 constexpr std::size_t kPrintedKeptBytes = 64 * 1024;
 
-double now_seconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 double seconds_of(const timeval& tv) {
   return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) * 1e-6;
 }
@@ -190,6 +184,12 @@ std::string read_prefix(const fs::path& path, std::size_t limit) {
 
 }  // namespace
 
+double now_seconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 bool Outcome::exited_zero() const { return started && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
 std::string Outcome::death() const {
@@ -248,6 +248,17 @@ Outcome run_job(const Job& job) {
   outcome.cpu_seconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
   outcome.peak_kib = std::max(outcome.peak_kib, static_cast<long>(usage.ru_maxrss));
   return outcome;
+}
+
+Outcome run_tool(const std::vector<std::string>& argv, const fs::path& dir, const fs::path& stdout_path,
+                 double wall_seconds) {
+  Job job;
+  job.argv = argv;
+  job.dir = dir;
+  job.stdout_path = stdout_path;
+  job.stderr_path = fs::path(stdout_path).concat(".stderr");
+  job.caps.wall_seconds = wall_seconds;
+  return run_job(job);
 }
 
 JudgedRun run_judged(const Setup& setup, const fs::path* input) {

@@ -62,6 +62,14 @@ struct Outcome {
 
 Outcome run_job(const Job& job);
 
+// Runs a tool (a generator, the validator, the checker) in `dir` with standard input closed, its
+// standard output to `stdout_path` and its standard error beside it, within `wall_seconds`.
+Outcome run_tool(const std::vector<std::string>& argv, const fs::path& dir, const fs::path& stdout_path,
+                 double wall_seconds);
+
+// Seconds on the monotonic clock.
+double now_seconds();
+
 // How a judged run is made: the program (a command line: its first word a path) for `task`,
 // how its files reach it, and its limits.
 struct Setup {

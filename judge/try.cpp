@@ -81,18 +81,14 @@ struct Tally {
   std::string first_failure;
 };
 
-fs::path tools_folder() {
-  std::error_code ec;
-  return fs::canonical("/proc/self/exe", ec).parent_path();
-}
-
-fs::path manifest_folder() { return tools_folder().parent_path() / "try"; }
+// The checker and the validator, beside the manifests' folder.
+fs::path tools_folder() { return try_manifest_folder().parent_path() / "tools"; }
 
 // The programs of every manifest, by task, for a usage error.
 std::string program_list() {
   std::map<std::string, std::vector<std::string>> by_task;
   std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(manifest_folder(), ec)) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(try_manifest_folder(), ec)) {
     if (entry.path().extension() != ".tsv") continue;
     for (const Record& r : records_of(read_manifest(entry.path()), "program")) {
       by_task[r.get("task")].push_back(r.get("name"));
@@ -112,7 +108,7 @@ std::string program_list() {
 }
 
 Task read_task(const std::string& program) {
-  fs::path path = manifest_folder() / (program + ".tsv");
+  fs::path path = try_manifest_folder() / (program + ".tsv");
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) {
     cli::usage_error("no program named " + program + "; " + program_list(), kTryUsage);
@@ -158,15 +154,9 @@ std::vector<std::string> resolve_command(std::vector<std::string> command) {
 
 // A helper tool's exit status (the validator, the checker) and its first line of output; -1
 // when it did not end by itself with a status.
-int run_tool(const std::vector<std::string>& argv, const fs::path& dir, std::string& said) {
-  Job job;
-  job.argv = argv;
-  job.dir = dir;
-  job.stdout_path = dir / "tool.stdout";
-  job.stderr_path = dir / "tool.stderr";
-  job.caps.wall_seconds = kToolWallSeconds;
-  Outcome outcome = run_job(job);
-  said = tools::read_file_or_empty(job.stdout_path);
+int tool_status(const std::vector<std::string>& argv, const fs::path& dir, std::string& said) {
+  Outcome outcome = run_tool(argv, dir, dir / "tool.stdout", kToolWallSeconds);
+  said = tools::read_file_or_empty(dir / "tool.stdout");
   said = said.substr(0, said.find('\n'));
   if (outcome.cap != Cap::kNone || !outcome.started || !WIFEXITED(outcome.status)) return -1;
   return WEXITSTATUS(outcome.status);
@@ -208,7 +198,7 @@ Judgement judge_solution(const Task& t, const TryOptions& o, const std::vector<s
   fs::path output = scratch / "output";
   if (!tools::write_file(output, *run.output)) return {Verdict::kFail, "cannot keep the output in " + output.string()};
   std::string said;
-  int status = run_tool({t.check.string(), t.program, input.string(), output.string(), answer.string()}, scratch, said);
+  int status = tool_status({t.check.string(), t.program, input.string(), output.string(), answer.string()}, scratch, said);
   return checker_verdict(status, said);
 }
 
@@ -282,7 +272,7 @@ void try_input(const Task& t, const TryOptions& o, const std::vector<std::string
     answer = scratch.path() / "answer";
   }
   std::string said;
-  int inside = judgement.ok() ? run_tool({t.validate.string(), t.program, input.string()}, scratch.path(), said) : 0;
+  int inside = judgement.ok() ? tool_status({t.validate.string(), t.program, input.string()}, scratch.path(), said) : 0;
   if (inside == 1) {
     ++tally.skipped;
     return;
