@@ -1,6 +1,7 @@
-// answer.h: what every answer rule of the checker is written on: the verdicts and a rule's Result,
-// the strict token reader of the output and of the jury's answer, and the loose reader of a
-// validated input. A rule is a function of this form, named in its task's add_answer_rule line
+// answer.h: what every answer rule of the checker is written on: the exit statuses and a rule's
+// Result, the strict token reader of the output and of the jury's answer, the jury protocol of an
+// answer that is a certificate or a word for none, and the loose reader of a validated input. A
+// rule is a function of this form, named in its task's add_answer_rule line
 // (cmake/answers.cmake): the tokens rule in check/main.cpp, a task's own rule in its folder
 // (repair/answer.cpp, jumps/answer.cpp).
 //
@@ -15,14 +16,19 @@
 #include <string>
 #include <vector>
 
+#include "checker_exit.h"
+
 namespace answer {
 
-// The checker's exit statuses (testlib's convention).
-enum Verdict { kAccepted = 0, kWrongAnswer = 1, kPresentation = 2, kCannotJudge = 3 };
+using tools::CheckerExit;
+using tools::kAccepted;
+using tools::kCannotJudge;
+using tools::kPresentation;
+using tools::kWrongAnswer;
 
 struct Result {
-  Verdict verdict;
-  std::string why;  // the line printed after the verdict's name
+  CheckerExit exit;
+  std::string why;  // the line printed after the exit's word
 };
 
 struct Token {
@@ -115,6 +121,37 @@ inline bool expect_end(const Tokens& t, Result& fault) {
   const Token& token = t.items[t.next];
   fault = {kPresentation, where(token) + ": extra token " + in_quotes(token.text) + " after the answer"};
   return false;
+}
+
+// The jury protocol of an answer that is a certificate or a word for none (repair's triple or
+// -1, jumps' YES x y or NO): the jury's answer must read and, as a certificate, be right, else
+// the checker cannot judge; the output must read (a presentation error otherwise); a certificate
+// is right when `fault` finds nothing, and the word for none only when the jury has none too; a
+// right certificate where the jury has none means the jury is wrong (exit 3).
+// Answer has `bool none` and `Token token[]`, its first token first; read(Tokens&, Answer&,
+// Result& fault) reads a whole answer; fault(const Answer&) says why a certificate is wrong, empty
+// when it is right; show(const Answer&) writes the answer in a message.
+template <class Answer, class Read, class Fault, class Show>
+Result judge_certificate(Tokens& output, Tokens& answer, Read read, Fault fault, Show show) {
+  Answer jury, got;
+  Result unread{kAccepted, ""};
+  if (!read(answer, jury, unread)) return {kCannotJudge, "the jury's answer: " + unread.why};
+  if (!jury.none) {
+    std::string why = fault(jury);
+    if (!why.empty()) {
+      return {kCannotJudge, "the jury's answer " + show(jury) + " is wrong: " + why};
+    }
+  }
+  if (!read(output, got, unread)) return unread;
+  if (got.none) {
+    if (jury.none) return {kAccepted, show(got) + ", as the jury"};
+    return {kWrongAnswer,
+            where(got.token[0]) + ": " + show(got) + ", but the jury found " + show(jury)};
+  }
+  std::string why = fault(got);
+  if (!why.empty()) return {kWrongAnswer, why};
+  if (jury.none) return {kCannotJudge, show(got) + " is an answer, yet the jury found none"};
+  return {kAccepted, show(got)};
 }
 
 // The numbers of a validated input, in order, read as the programs read them (a '+' sign and

@@ -5,13 +5,24 @@
 # and cases (cmake/statement_test.sh; it fails with "no statement" where there is none), and
 # statements:planted-faults, that script on its own fixture (cmake/statement_test/); and the
 # target `statements`, which writes build/statements/TASK.html for every task with pandoc
-# (cmake/statement_pages.cmake) after redrawing tree's sample picture, tree/sample-tree.svg,
-# from the sample's input with graphviz (tree/sample_tree.cmake). Both tools are looked for when
-# the target runs, so installing them needs no reconfigure; the tests need neither. Called once,
-# after every task has declared its programs and cases.
+# (cmake/statement_pages.cmake) after redrawing the pictures the tasks declare
+# (add_statement_picture: tree's sample, drawn with graphviz). The tools are looked for when the
+# target runs, so installing them needs no reconfigure; the tests need none. Called once, after
+# every task has declared its programs, cases and pictures.
 
-# The case whose tree tree/statement.md shows.
-set(STATEMENT_TREE_SAMPLE tests/all/05-star-best-pair-avoids-centre)
+# add_statement_picture(SCRIPT CASE PICTURE): the statement of the task being read shows
+# PICTURE, a file of its folder, drawn from the input of its case CASE (a path without .in) by
+# SCRIPT, a cmake script of its folder run as `cmake -DINPUT=... -DSVG=PICTURE -DWORK=... -P
+# SCRIPT` before the pages are written.
+function(add_statement_picture script case picture)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT EXISTS ${dir}/${script} OR NOT EXISTS ${dir}/${case}.in)
+    message(FATAL_ERROR "add_statement_picture: ${dir} has no ${script} or no ${case}.in")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY STATEMENT_PICTURE_COMMANDS
+               "COMMAND;${CMAKE_COMMAND};-DINPUT=${dir}/${case}.in;-DSVG=${dir}/${picture}"
+               "-DWORK=${CMAKE_BINARY_DIR}/statements;-P;${dir}/${script}")
+endfunction()
 
 function(add_statements)
   get_property(programs GLOBAL PROPERTY PROGRAMS)
@@ -46,11 +57,9 @@ function(add_statements)
                    $<TARGET_FILE:judge> $<TARGET_FILE:road_solver> ${road_dirs})
   set_tests_properties(statements:planted-faults PROPERTIES LABELS statements)
 
-  set(tree ${PROJECT_SOURCE_DIR}/tree)
+  get_property(pictures GLOBAL PROPERTY STATEMENT_PICTURE_COMMANDS)
   add_custom_target(statements
-    COMMAND ${CMAKE_COMMAND} -DINPUT=${tree}/${STATEMENT_TREE_SAMPLE}.in
-            -DSVG=${tree}/sample-tree.svg -DWORK=${CMAKE_BINARY_DIR}/statements
-            -P ${tree}/sample_tree.cmake
+    ${pictures}
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} "-DTASKS=${tasks}"
             -DOUTPUT=${CMAKE_BINARY_DIR}/statements -DCSS=${PROJECT_SOURCE_DIR}/cmake/statement.css
             -P ${PROJECT_SOURCE_DIR}/cmake/statement_pages.cmake

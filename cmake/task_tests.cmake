@@ -178,3 +178,13 @@ function(add_twins_test)
   add_test(NAME twins:${task} COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/twins_test.sh ${CMAKE_CURRENT_SOURCE_DIR})
   set_tests_properties(twins:${task} PROPERTIES LABELS twins)
 endfunction()
+
+# add_declarations_tests(): the declarations of a task folder that must stop the configuration
+# (cmake/declarations_test.sh, on a scratch project of these helpers). Called once.
+function(add_declarations_tests)
+  foreach(case IN ITEMS cases-folder-without-input hostile-folder-without-input program-declared-twice)
+    add_test(NAME declarations:${case}
+             COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/declarations_test.sh ${PROJECT_SOURCE_DIR} ${case})
+    set_tests_properties(declarations:${case} PROPERTIES LABELS declarations)
+  endforeach()
+endfunction()

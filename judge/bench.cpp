@@ -19,19 +19,23 @@
 
 namespace judge {
 
-const char* const kBenchUsage =
+namespace {
+
+constexpr unsigned long kBenchRuns = 11;
+
+}  // namespace
+
+const std::string kBenchUsage =
     "usage: judge bench MANIFEST [RUNS]\n"
     "  Times every bench row of MANIFEST (build/bench/manifest.tsv), the median of RUNS runs\n"
-    "  (default 11) beside its IO floor, and prints a Markdown table.\n";
-const char* const kScalingUsage =
+    "  (default " + std::to_string(kBenchRuns) + ") beside its IO floor, and prints a Markdown table.\n";
+const std::string kScalingUsage =
     "usage: judge scaling MANIFEST OUTPUT\n"
     "  Times every scaling row of MANIFEST (build/bench/scaling_manifest.tsv) at n = 2^10, 2^11,\n"
     "  ... up to the row's limit and writes the series to OUTPUT as a TSV. SCALING_QUICK=1 in the\n"
     "  environment runs fewer points and fewer runs.\n";
 
 namespace {
-
-constexpr unsigned long kBenchRuns = 11;
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -51,7 +55,7 @@ bool time_run(const std::string& program, const std::string& task, const std::fi
   setup.task = task;
   setup.command = {program};
   JudgedRun run = run_judged(setup, &input);
-  Judgement judgement = clean_run_verdict(run, setup.caps, task, nullptr);
+  Judgement judgement = clean_run_verdict(run, nullptr);
   if (!judgement.ok()) {
     std::printf("%s %s: %s\n", verdict_name(judgement.verdict), program.c_str(), judgement.reason.c_str());
     return false;

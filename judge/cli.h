@@ -28,6 +28,9 @@ class Args {
   std::string usage_;
 };
 
+// A number as a usage text shows it: "2", "0.5", "1.5".
+std::string number_text(double value);
+
 // Prints "judge: WHY" and the usage to standard error and exits 2.
 [[noreturn]] void usage_error(const std::string& why, const std::string& usage);
 

@@ -3,6 +3,7 @@
 //   judge run      our programs on inputs, each run clean and, when told, its output exact
 //   judge stress   programs on generated inputs, where they must write the same bytes
 //   judge bench    the benchmark table; judge scaling  the scaling series
+//   judge answer   the jury's answer to an input, for the checker
 //   judge try      any solution on a program's task, each run judged by the checker
 // `judge --help` prints every usage, `judge SUBCOMMAND --help` one. Every run goes through the
 // runner (runner.h) and says its verdict in one vocabulary (verdict.h).
@@ -17,19 +18,20 @@ namespace {
 struct Subcommand {
   const char* name;
   int (*run)(int, char**);
-  const char* usage;
+  const std::string* usage;
 };
 
 const Subcommand kSubcommands[] = {
-    {"run", judge::command_run, judge::kRunUsage},
-    {"stress", judge::command_stress, judge::kStressUsage},
-    {"bench", judge::command_bench, judge::kBenchUsage},
-    {"scaling", judge::command_scaling, judge::kScalingUsage},
-    {"try", judge::command_try, judge::kTryUsage},
+    {"run", judge::command_run, &judge::kRunUsage},
+    {"stress", judge::command_stress, &judge::kStressUsage},
+    {"bench", judge::command_bench, &judge::kBenchUsage},
+    {"scaling", judge::command_scaling, &judge::kScalingUsage},
+    {"answer", judge::command_answer, &judge::kAnswerUsage},
+    {"try", judge::command_try, &judge::kTryUsage},
 };
 
 void print_usages(std::FILE* to) {
-  for (const Subcommand& subcommand : kSubcommands) std::fputs(subcommand.usage, to);
+  for (const Subcommand& subcommand : kSubcommands) std::fputs(subcommand.usage->c_str(), to);
 }
 
 bool asks_for_help(const char* arg) { return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0; }
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
   for (const Subcommand& subcommand : kSubcommands) {
     if (argc < 2 || std::strcmp(argv[1], subcommand.name) != 0) continue;
     if (argc >= 3 && asks_for_help(argv[2])) {
-      std::fputs(subcommand.usage, stdout);
+      std::fputs(subcommand.usage->c_str(), stdout);
       return 0;
     }
     return subcommand.run(argc - 2, argv + 2);

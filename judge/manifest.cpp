@@ -1,8 +1,10 @@
 // manifest.cpp: the reader of the build's manifests (see manifest.h).
 #include "manifest.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "cli.h"
 #include "files.h"
@@ -74,7 +76,49 @@ std::vector<Record> read_manifest(const std::filesystem::path& path) {
 
 std::filesystem::path try_manifest_folder() {
   std::error_code ec;
-  return std::filesystem::canonical("/proc/self/exe", ec).parent_path().parent_path() / "try";
+  std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
+  if (ec) bad_manifest("cannot find this tool's own path, beside which the manifests lie: " + ec.message());
+  return self.parent_path().parent_path() / "try";
+}
+
+namespace {
+
+// The programs of every manifest, by task, for a usage error.
+std::string programs_by_task() {
+  std::map<std::string, std::vector<std::string>> by_task;
+  std::error_code ec;
+  for (const std::filesystem::directory_entry& entry :
+       std::filesystem::directory_iterator(try_manifest_folder(), ec)) {
+    if (entry.path().extension() != ".tsv") continue;
+    for (const Record& r : records_of(read_manifest(entry.path()), "program")) {
+      by_task[r.get("task")].push_back(r.get("name"));
+    }
+  }
+  std::string list = "the programs, by task:\n";
+  for (auto& [task, names] : by_task) {
+    std::sort(names.begin(), names.end());
+    list += "  " + task + ":";
+    for (const std::string& name : names) list += " " + name;
+    list += "\n";
+  }
+  return list +
+         "The programs of one task differ in their data models and in which answers they give\n"
+         "(README's first paragraph, TASK/statement.md's Limits): name the one whose inputs your\n"
+         "solution is for.\n";
+}
+
+}  // namespace
+
+ProgramManifest read_program_manifest(const std::string& program, const std::string& usage) {
+  std::filesystem::path path = try_manifest_folder() / (program + ".tsv");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    cli::usage_error("no program named " + program + "; " + programs_by_task(), usage);
+  }
+  std::vector<Record> records = read_manifest(path);
+  std::vector<Record> heads = records_of(records, "program");
+  if (heads.size() != 1) bad_manifest(path.string() + " holds no one program record");
+  return {heads[0], records};
 }
 
 std::vector<Record> records_of(const std::vector<Record>& records, const std::string& kind) {

@@ -34,8 +34,19 @@ std::optional<std::vector<Record>> parse_manifest(const std::filesystem::path& p
 std::vector<Record> read_manifest(const std::filesystem::path& path);
 
 // The folder of the build's try/PROGRAM.tsv, beside the tools' folder (build/tools, where the
-// running tool lives).
+// running tool lives). A tool that cannot find its own path stops (exit 2).
 std::filesystem::path try_manifest_folder();
+
+// The build's try/PROGRAM.tsv: its one record of kind "program" (name, task, path, source) and
+// all its records.
+struct ProgramManifest {
+  Record program;
+  std::vector<Record> records;
+};
+
+// PROGRAM's manifest. A name with no manifest is a usage error of `usage` that lists the
+// programs by task; a manifest without one program record stops the tool (exit 2).
+ProgramManifest read_program_manifest(const std::string& program, const std::string& usage);
 
 // The records of `kind`, in order.
 std::vector<Record> records_of(const std::vector<Record>& records, const std::string& kind);

@@ -15,7 +15,7 @@
 
 namespace judge {
 
-const char* const kRunUsage =
+const std::string kRunUsage =
     "usage: judge run [--expect FILE | --expect-beside] [--no-input | --generate GEN PROFILE SEED]\n"
     "                 [--hostile] [--timeout SEC] [--max-rss MIB] [--stack-limit SOFT[:HARD]]\n"
     "                 [--as-limit MIB] [--nofile-limit N] [--preload LIB] [--loader LOADER]\n"
@@ -25,8 +25,10 @@ const char* const kRunUsage =
     "  --expect-beside    TASK.out must equal NAME.out beside each NAME.in\n"
     "  --no-input         one run with no TASK.in at all\n"
     "  --generate GEN PROFILE SEED  one run on the input that GEN PROFILE SEED prints\n"
-    "  --hostile          the caps of a survive-only run: 30 s wall time and 1.5 GiB, watched\n"
-    "  --timeout SEC      the wall-time cap (default 60), --max-rss MIB the memory cap\n"
+    "  --hostile          the caps of a survive-only run: " + cli::number_text(kHostileWallSeconds) +
+    " s wall time and " + cli::number_text(kHostileMemoryMib / 1024.0) + " GiB, watched\n"
+    "  --timeout SEC      the wall-time cap (default " + cli::number_text(kRunWallSeconds) +
+    "), --max-rss MIB the memory cap\n"
     "  --stack-limit SOFT[:HARD] (KiB), --as-limit MIB, --nofile-limit N: resource limits\n"
     "  --preload LIB      LD_PRELOAD=LIB for the program alone\n"
     "  --loader LOADER    start the program as LOADER PROGRAM (the dynamic loader)\n";
@@ -93,7 +95,7 @@ Judgement judge_one(const RunOptions& o, const std::filesystem::path* input,
     if (!want) return {Verdict::kFail, "no expected output " + expected.string()};
   }
   run = run_judged(o.setup, input);
-  return clean_run_verdict(run, o.setup.caps, o.setup.task, want ? &*want : nullptr);
+  return clean_run_verdict(run, want ? &*want : nullptr);
 }
 
 }  // namespace

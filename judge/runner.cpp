@@ -1,4 +1,4 @@
-// runner.cpp: the one place in the test tools that starts a process (see runner.h).
+// runner.cpp: the one place in the tools that starts a process (see runner.h).
 //
 // The run is watched without a busy wait: SIGCHLD is blocked and taken with sigtimedwait, so the
 // end of the program is seen at once (a benchmark's wall time gains no polling delay), and when a
@@ -219,7 +219,11 @@ Outcome run_job(const Job& job) {
   // runner keeps no freed memory: with a fixed threshold (glibc raises it as large blocks are
   // freed) every large block, a program's output say, is mapped alone and unmapped when freed.
   static const bool threshold_fixed = mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes) == 1;
-  (void)threshold_fixed;
+  if (!threshold_fixed) {
+    std::fprintf(stderr, "judge: malloc's mmap threshold cannot be fixed, so a run's peak memory "
+                         "would count the judge's freed pages\n");
+    std::exit(2);
+  }
 #endif
   double start = now_seconds();
   pid_t pid = fork();
@@ -284,6 +288,7 @@ JudgedRun run_judged(const Setup& setup, const fs::path* input) {
   job.caps = setup.caps;
 
   JudgedRun run;
+  run.setup = setup;
   run.outcome = run_job(job);
   run.stderr_text = read_prefix(job.stderr_path, kPrintedKeptBytes);
   if (setup.stdio) {

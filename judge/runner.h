@@ -1,5 +1,5 @@
-// runner.h: runs one program the way a judge does. The one place in the test tools that starts a
-// process (runner.cpp); judge's subcommands and the checker's jury run all go through it.
+// runner.h: runs one program the way a judge does. The one place in the tools that starts a
+// process (runner.cpp); every subcommand of judge, the jury's runs among them, goes through it.
 //
 // A run has a working folder, standard input closed or bound to a file, standard output and
 // error written to files, no descriptor beyond 0-2, a process group of its own and resource
@@ -82,8 +82,9 @@ struct Setup {
   Caps caps;
 };
 
-// A judged run and what it left.
+// A judged run: how it was made and what it left.
 struct JudgedRun {
+  Setup setup;
   Outcome outcome;
   std::optional<std::string> output;  // TASK.out, when the run wrote one
   std::string stdout_text, stderr_text;  // empty for stdout_text under stdio

@@ -13,7 +13,7 @@
 
 namespace judge {
 
-const char* const kStressUsage =
+const std::string kStressUsage =
     "usage: judge stress TASK FIRST LAST GENERATOR PROFILE PROGRAM...\n"
     "  Feeds the input that GENERATOR PROFILE SEED prints, for SEED from FIRST to LAST, to every\n"
     "  PROGRAM; all must run cleanly and write the same bytes. STRESS_SEEDS=N in the environment\n"
@@ -22,12 +22,12 @@ const char* const kStressUsage =
 namespace {
 
 // The verdict of `run` against the first program's run `reference` (null for the first).
-Judgement compare(const JudgedRun& run, const Setup& setup, const JudgedRun* reference,
-                  const std::string& reference_name) {
-  Judgement judgement = clean_run_verdict(run, setup.caps, setup.task, nullptr);
+Judgement compare(const JudgedRun& run, const JudgedRun* reference, const std::string& reference_name) {
+  const std::string& task = run.setup.task;
+  Judgement judgement = clean_run_verdict(run, nullptr);
   if (!judgement.ok() || !reference) return judgement;
   if (run.output.has_value() != reference->output.has_value()) {
-    return {Verdict::kWrongAnswer, std::string(run.output ? "wrote " : "wrote no ") + setup.task +
+    return {Verdict::kWrongAnswer, std::string(run.output ? "wrote " : "wrote no ") + task +
                                        ".out, unlike " + reference_name};
   }
   if (run.output && *run.output != *reference->output) {
@@ -69,7 +69,7 @@ int command_stress(int argc, char** argv) {
       setup.command = {programs[j]};
       setup.caps.wall_seconds = kRunWallSeconds;
       JudgedRun run = run_judged(setup, &*input);
-      Judgement judgement = compare(run, setup, j == 0 ? nullptr : &reference, reference_name);
+      Judgement judgement = compare(run, j == 0 ? nullptr : &reference, reference_name);
       if (!judgement.ok()) {
         std::printf("%s seed %lu (%s %s %lu): %s: %s\ninput:\n%s\n", verdict_name(judgement.verdict), seed,
                     generator.c_str(), profile.c_str(), seed,

@@ -1,15 +1,14 @@
 // judge try: any solution on a program's task, each run judged by the checker (see kTryUsage).
 // The inputs come from the build's try/PROGRAM.tsv: the case folders of PROGRAM's groups, the
-// generator and profile of each stress run and bench input it takes part in. Each input is
-// validated once (an input outside PROGRAM's data model is counted, not run); the jury's answer
-// is the case's NAME.out, or PROGRAM's own TASK.out from one run through the runner; the
-// checker (build/tools/check, a pure function of INPUT OUTPUT ANSWER) judges the solution's
-// TASK.out. One line per run, a summary, and the first failure with the commands that reproduce
-// it by hand.
+// generator and profile of each stress run and bench input it takes part in. The validator
+// decides whether an input lies in PROGRAM's data model (one outside is counted, not run); the
+// jury's answer is the case's NAME.out, or PROGRAM's own TASK.out (jury.h); the checker
+// (build/tools/check, a function of INPUT OUTPUT ANSWER, which holds INPUT to the model again
+// as its own precondition) judges the solution's TASK.out. One line per run, a summary, and the
+// first failure with the commands that reproduce it by hand.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,26 +18,13 @@
 #include "cli.h"
 #include "commands.h"
 #include "files.h"
+#include "jury.h"
 #include "manifest.h"
 #include "verdict.h"
 
 namespace fs = std::filesystem;
 
 namespace judge {
-
-const char* const kTryUsage =
-    "usage: judge try [--stdio] [--seeds N] [--large] [--no-cases] [--timeout SEC]\n"
-    "                 [--wall-timeout SEC] [--max-rss MIB] PROGRAM COMMAND...\n"
-    "  Runs COMMAND, a solution of PROGRAM's task in any language (./sol, python3 sol.py,\n"
-    "  java -cp . Main), on every case of PROGRAM's groups, on seeds 1 to N (default 5) of each\n"
-    "  stress profile PROGRAM takes part in and, with --large, on its bench inputs, each in a fresh\n"
-    "  folder holding TASK.in, and judges each TASK.out with build/tools/check. Arguments that name\n"
-    "  files here are passed as absolute paths, so a script beside you runs as it is.\n"
-    "  --stdio            the solution reads standard input and writes standard output\n"
-    "  --timeout SEC      the CPU-time limit, user + system (default 2); the wall cap is 3 times it\n"
-    "  --wall-timeout SEC the wall-time cap alone\n"
-    "  --max-rss MIB      the peak memory limit (default 256)\n"
-    "  Exit 0 only when every run is OK (verdicts OK, WA, PE, TLE, MLE, RE, FAIL).\n";
 
 namespace {
 
@@ -47,10 +33,28 @@ constexpr double kTryCpuSeconds = 2;
 constexpr double kWallPerCpu = 3;
 constexpr long kTryMemoryMib = 256;
 constexpr unsigned long kTrySeeds = 5;
-// The jury's and the tools' runs may take a minute.
-constexpr double kToolWallSeconds = 60;
 // Of a failing run's standard error, the lines shown.
 constexpr int kShownErrorLines = 3;
+
+}  // namespace
+
+const std::string kTryUsage =
+    "usage: judge try [--stdio] [--seeds N] [--large] [--no-cases] [--timeout SEC]\n"
+    "                 [--wall-timeout SEC] [--max-rss MIB] PROGRAM COMMAND...\n"
+    "  Runs COMMAND, a solution of PROGRAM's task in any language (./sol, python3 sol.py,\n"
+    "  java -cp . Main), on every case of PROGRAM's groups, on seeds 1 to N (default " +
+    std::to_string(kTrySeeds) + ") of each\n"
+    "  stress profile PROGRAM takes part in and, with --large, on its bench inputs, each in a fresh\n"
+    "  folder holding TASK.in, and judges each TASK.out with build/tools/check. Arguments that name\n"
+    "  files here are passed as absolute paths, so a script beside you runs as it is.\n"
+    "  --stdio            the solution reads standard input and writes standard output\n"
+    "  --timeout SEC      the CPU-time limit, user + system (default " + cli::number_text(kTryCpuSeconds) +
+    "); the wall cap is " + cli::number_text(kWallPerCpu) + " times it\n"
+    "  --wall-timeout SEC the wall-time cap alone\n"
+    "  --max-rss MIB      the peak memory limit (default " + std::to_string(kTryMemoryMib) + ")\n"
+    "  Exit 0 only when every run is OK (verdicts OK, WA, PE, TLE, MLE, RE, FAIL).\n";
+
+namespace {
 
 struct TryOptions {
   Caps caps{kTryCpuSeconds, kTryCpuSeconds * kWallPerCpu, kTryMemoryMib * 1024};
@@ -62,8 +66,9 @@ struct TryOptions {
 
 // What the build wrote for PROGRAM, and the tools beside this one.
 struct Task {
-  std::string program, task, jury, source;
-  fs::path check, validate;
+  Jury jury;
+  std::string source;
+  fs::path check, validate, judge;
   std::vector<fs::path> case_dirs;
   std::vector<Record> stress, bench;
 };
@@ -77,47 +82,18 @@ struct TryInput {
 
 struct Tally {
   int runs = 0, skipped = 0;
-  std::vector<std::pair<std::string, int>> verdicts;  // in the order first seen
+  std::vector<std::pair<Verdict, int>> verdicts;  // in the order first seen
   std::string first_failure;
 };
 
 // The checker and the validator, beside the manifests' folder.
 fs::path tools_folder() { return try_manifest_folder().parent_path() / "tools"; }
 
-// The programs of every manifest, by task, for a usage error.
-std::string program_list() {
-  std::map<std::string, std::vector<std::string>> by_task;
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(try_manifest_folder(), ec)) {
-    if (entry.path().extension() != ".tsv") continue;
-    for (const Record& r : records_of(read_manifest(entry.path()), "program")) {
-      by_task[r.get("task")].push_back(r.get("name"));
-    }
-  }
-  std::string list = "the programs, by task:\n";
-  for (auto& [task, names] : by_task) {
-    std::sort(names.begin(), names.end());
-    list += "  " + task + ":";
-    for (const std::string& name : names) list += " " + name;
-    list += "\n";
-  }
-  return list +
-         "The programs of one task differ in their data models and in which answers they give\n"
-         "(README's first paragraph, TASK/statement.md's Limits): name the one whose inputs your\n"
-         "solution is for.\n";
-}
-
 Task read_task(const std::string& program) {
-  fs::path path = try_manifest_folder() / (program + ".tsv");
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) {
-    cli::usage_error("no program named " + program + "; " + program_list(), kTryUsage);
-  }
-  std::vector<Record> records = read_manifest(path);
-  std::vector<Record> heads = records_of(records, "program");
-  if (heads.size() != 1) cli::usage_error(path.string() + " holds no one program record", kTryUsage);
-  Task t{program, heads[0].get("task"), heads[0].get("path"), heads[0].get("source"),
-         tools_folder() / "check", tools_folder() / "validate", {}, records_of(records, "stress"),
+  ProgramManifest manifest = read_program_manifest(program, kTryUsage);
+  const std::vector<Record>& records = manifest.records;
+  Task t{jury_of(manifest.program), manifest.program.get("source"), tools_folder() / "check",
+         tools_folder() / "validate", tools_folder() / "judge", {}, records_of(records, "stress"),
          records_of(records, "bench")};
   for (const Record& r : records_of(records, "cases")) t.case_dirs.push_back(r.get("dir"));
   return t;
@@ -178,13 +154,13 @@ Judgement judge_solution(const Task& t, const TryOptions& o, const std::vector<s
                          const fs::path& input, const fs::path& answer, const fs::path& scratch,
                          Outcome& outcome) {
   Setup setup;
-  setup.task = t.task;
+  setup.task = t.jury.task;
   setup.command = command;
   setup.stdio = o.stdio;
   setup.caps = o.caps;
   JudgedRun run = run_judged(setup, &input);
   outcome = run.outcome;
-  Judgement judgement = process_verdict(run.outcome, setup.caps);
+  Judgement judgement = process_verdict(run);
   if (judgement.verdict == Verdict::kRuntimeError && !run.stderr_text.empty()) {
     judgement.reason += "; standard error: " + error_lines(run.stderr_text);
   }
@@ -193,30 +169,24 @@ Judgement judge_solution(const Task& t, const TryOptions& o, const std::vector<s
     std::string hint = !o.stdio && !run.stdout_text.empty()
                            ? ", but printed to standard output: --stdio may be what is meant"
                            : "";
-    return {Verdict::kPresentation, "wrote no " + t.task + ".out" + hint};
+    return {Verdict::kPresentation, "wrote no " + t.jury.task + ".out" + hint};
   }
   fs::path output = scratch / "output";
   if (!tools::write_file(output, *run.output)) return {Verdict::kFail, "cannot keep the output in " + output.string()};
   std::string said;
-  int status = tool_status({t.check.string(), t.program, input.string(), output.string(), answer.string()}, scratch, said);
+  int status = tool_status({t.check.string(), t.jury.program, input.string(), output.string(), answer.string()},
+                           scratch, said);
   return checker_verdict(status, said);
 }
 
-// The jury's answer to a generated input, in scratch/answer; a FAIL judgement when its run is
-// not clean.
-Judgement jury_answer(const Task& t, const fs::path& input, const fs::path& answer) {
-  Setup setup;
-  setup.task = t.task;
-  setup.command = {t.jury};
-  setup.caps.wall_seconds = kToolWallSeconds;
-  JudgedRun run = run_judged(setup, &input);
-  Judgement judgement = jury_run_verdict(run, setup.caps, t.task);
-  if (!judgement.ok()) {
-    return {Verdict::kFail, "the jury's run of " + t.program + ": " + verdict_name(judgement.verdict) +
-                                 ", " + judgement.reason};
+// The jury's answer to a generated input, kept in the file `answer`.
+Judgement keep_jury_answer(const Task& t, const fs::path& input, const fs::path& answer) {
+  std::string bytes;
+  Judgement judgement = jury_answer(t.jury, input, bytes);
+  if (judgement.ok() && !tools::write_file(answer, bytes)) {
+    return {Verdict::kFail, "cannot keep the jury's answer in " + answer.string()};
   }
-  if (!tools::write_file(answer, *run.output)) return {Verdict::kFail, "cannot keep the jury's answer"};
-  return {Verdict::kOk, ""};
+  return judgement;
 }
 
 std::string quoted(const std::string& word) {
@@ -229,30 +199,34 @@ std::string quoted(const std::string& word) {
 // The commands that rebuild the failing run by hand, and the start of the jury's answer.
 std::string reproduction(const Task& t, const TryOptions& o, const std::vector<std::string>& command,
                          const TryInput& in, const fs::path& answer) {
+  const std::string& task = t.jury.task;
   std::string solution;
   for (const std::string& word : command) solution += (solution.empty() ? "" : " ") + quoted(word);
-  if (o.stdio) solution += " < " + t.task + ".in > " + t.task + ".out";
-  std::string make_input = in.case_input.empty()
-                               ? quoted(in.generator) + " " + in.profile + " " + in.seed + " > " + t.task + ".in"
-                               : "cp " + quoted(in.case_input.string()) + " " + t.task + ".in";
-  std::string jury_file = in.case_input.empty() ? "" : " " + quoted(in.case_answer.string());
+  if (o.stdio) solution += " < " + task + ".in > " + task + ".out";
+  const bool generated = in.case_input.empty();
+  std::string make_input = generated
+                               ? quoted(in.generator) + " " + in.profile + " " + in.seed + " > " + task + ".in"
+                               : "cp " + quoted(in.case_input.string()) + " " + task + ".in";
+  // A generated input's answer comes from the jury, after the solution's run: the solution sees
+  // its folder as the judge leaves it.
+  std::string answer_file = generated ? "answer" : quoted(in.case_answer.string());
+  std::string make_answer = "  " + quoted(t.judge.string()) + " answer " + t.jury.program + " " + task +
+                            ".in > " + answer_file + "\n";
   std::string jury = tools::read_file_or_empty(answer);
   jury = jury.substr(0, jury.find('\n'));
   return "reproduce in a fresh folder:\n"
          "  cd \"$(mktemp -d)\"\n"
          "  " + make_input + "\n"
-         "  " + solution + "\n"
-         "  " + quoted(t.check.string()) + " " + t.program + " " + t.task + ".in " + t.task + ".out" + jury_file + "\n"
-         "the jury's answer" + (jury_file.empty() ? " (the checker runs " + t.program + " for it)" : "") +
-         " begins: " + (jury.empty() ? "(empty)" : jury) + "\n";
+         "  " + solution + "\n" + (generated ? make_answer : "") +
+         "  " + quoted(t.check.string()) + " " + t.jury.program + " " + task + ".in " + task + ".out " + answer_file + "\n"
+         "the jury's answer begins: " + (jury.empty() ? "(empty)" : jury) + "\n";
 }
 
 void count_verdict(Tally& tally, Verdict verdict, const std::string& failure) {
   ++tally.runs;
-  std::string name = verdict_name(verdict);
-  auto seen = std::find_if(tally.verdicts.begin(), tally.verdicts.end(), [&](const auto& v) { return v.first == name; });
+  auto seen = std::find_if(tally.verdicts.begin(), tally.verdicts.end(), [&](const auto& v) { return v.first == verdict; });
   if (seen == tally.verdicts.end()) {
-    tally.verdicts.push_back({name, 1});
+    tally.verdicts.push_back({verdict, 1});
   } else {
     ++seen->second;
   }
@@ -272,13 +246,14 @@ void try_input(const Task& t, const TryOptions& o, const std::vector<std::string
     answer = scratch.path() / "answer";
   }
   std::string said;
-  int inside = judgement.ok() ? tool_status({t.validate.string(), t.program, input.string()}, scratch.path(), said) : 0;
+  int inside =
+      judgement.ok() ? tool_status({t.validate.string(), t.jury.program, input.string()}, scratch.path(), said) : 0;
   if (inside == 1) {
     ++tally.skipped;
     return;
   }
   if (judgement.ok() && inside != 0) judgement = {Verdict::kFail, "the validator could not read the input"};
-  if (judgement.ok() && in.case_input.empty()) judgement = jury_answer(t, input, answer);
+  if (judgement.ok() && in.case_input.empty()) judgement = keep_jury_answer(t, input, answer);
   Outcome outcome;
   if (judgement.ok()) judgement = judge_solution(t, o, command, input, answer, scratch.path(), outcome);
   std::printf("%-*s %-4s %6.3f s CPU %6.3f s wall %5ld MiB  %s\n", width, in.name.c_str(),
@@ -324,7 +299,7 @@ TryOptions read_try_flags(cli::Args& args) {
   bool wall_given = false;
   for (std::string flag; args.next_flag(flag);) {
     if (flag == "--help") {
-      std::fputs(kTryUsage, stdout);
+      std::fputs(kTryUsage.c_str(), stdout);
       std::exit(0);
     } else if (flag == "--timeout") {
       o.caps.cpu_seconds = args.seconds_value(flag);
@@ -371,10 +346,10 @@ int command_try(int argc, char** argv) {
   int ok = 0;
   std::string counts;
   for (const auto& v : tally.verdicts) {
-    counts += ", " + std::to_string(v.second) + " " + v.first;
-    if (v.first == "OK") ok = v.second;
+    counts += ", " + std::to_string(v.second) + " " + verdict_name(v.first);
+    if (v.first == Verdict::kOk) ok = v.second;
   }
-  std::printf("%s: %d run%s%s", t.program.c_str(), tally.runs, tally.runs == 1 ? "" : "s", counts.c_str());
+  std::printf("%s: %d run%s%s", t.jury.program.c_str(), tally.runs, tally.runs == 1 ? "" : "s", counts.c_str());
   if (tally.skipped > 0) {
     std::printf("; %d input%s outside the data model not run", tally.skipped, tally.skipped == 1 ? "" : "s");
   }

@@ -6,6 +6,8 @@
 
 #include <sys/wait.h>
 
+#include "checker_exit.h"
+
 namespace judge {
 
 namespace {
@@ -34,7 +36,9 @@ const char* verdict_name(Verdict verdict) {
   return "FAIL";
 }
 
-Judgement process_verdict(const Outcome& outcome, const Caps& caps) {
+Judgement process_verdict(const JudgedRun& run) {
+  const Outcome& outcome = run.outcome;
+  const Caps& caps = run.setup.caps;
   if (!outcome.started) return {Verdict::kFail, "could not start"};
   if (outcome.cap == Cap::kCpu) {
     return {Verdict::kTimeLimit, "killed past the CPU-time limit of " + seconds_text(caps.cpu_seconds) + " s"};
@@ -59,9 +63,9 @@ Judgement process_verdict(const Outcome& outcome, const Caps& caps) {
   return {Verdict::kOk, ""};
 }
 
-Judgement clean_run_verdict(const JudgedRun& run, const Caps& caps, const std::string& task,
-                            const std::string* expected) {
-  Judgement judgement = process_verdict(run.outcome, caps);
+Judgement clean_run_verdict(const JudgedRun& run, const std::string* expected) {
+  const std::string& task = run.setup.task;
+  Judgement judgement = process_verdict(run);
   if (judgement.ok() && run.printed()) {
     judgement = {Verdict::kPresentation, "printed to standard output or error"};
   } else if (judgement.ok() && !run.stray_files.empty()) {
@@ -77,17 +81,22 @@ Judgement clean_run_verdict(const JudgedRun& run, const Caps& caps, const std::s
   return judgement;
 }
 
-Judgement jury_run_verdict(const JudgedRun& run, const Caps& caps, const std::string& task) {
-  Judgement judgement = clean_run_verdict(run, caps, task, nullptr);
-  if (judgement.ok() && !run.output) judgement = {Verdict::kPresentation, "wrote no " + task + ".out"};
+Judgement jury_run_verdict(const JudgedRun& run) {
+  Judgement judgement = clean_run_verdict(run, nullptr);
+  if (judgement.ok() && !run.output) {
+    judgement = {Verdict::kPresentation, "wrote no " + run.setup.task + ".out"};
+  }
   return judgement;
 }
 
 Judgement checker_verdict(int exit_status, const std::string& line) {
-  static const Verdict kByExit[] = {Verdict::kOk, Verdict::kWrongAnswer, Verdict::kPresentation,
-                                    Verdict::kFail};
-  if (exit_status >= 0 && exit_status <= 3) return {kByExit[exit_status], line};
-  return {Verdict::kFail, "the checker did not end with 0 to 3: " + line};
+  switch (exit_status) {
+    case tools::kAccepted: return {Verdict::kOk, line};
+    case tools::kWrongAnswer: return {Verdict::kWrongAnswer, line};
+    case tools::kPresentation: return {Verdict::kPresentation, line};
+    case tools::kCannotJudge: return {Verdict::kFail, line};
+    default: return {Verdict::kFail, "the checker did not end with 0 to 3: " + line};
+  }
 }
 
 std::string first_difference(const std::string& want, const std::string& got) {

@@ -20,20 +20,19 @@ struct Judgement {
 };
 
 // The verdict of a run as a process, before its output is looked at: TLE, MLE or RE when it was
-// killed or failed, FAIL when it could not start, else OK. `caps` are the caps it ran under.
-Judgement process_verdict(const Outcome& outcome, const Caps& caps);
+// killed or failed, FAIL when it could not start, else OK, by the caps of the run's setup.
+Judgement process_verdict(const JudgedRun& run);
 
 // The verdict of one of our own programs' runs, which must also print nothing and leave no file
 // besides TASK.out (PE otherwise), and write TASK.out (PE otherwise). With `expected`, TASK.out
 // must equal it byte for byte (WA with the first line that differs otherwise).
-Judgement clean_run_verdict(const JudgedRun& run, const Caps& caps, const std::string& task,
-                            const std::string* expected);
+Judgement clean_run_verdict(const JudgedRun& run, const std::string* expected);
 
 // The verdict of a jury's run, which must be clean and write TASK.out.
-Judgement jury_run_verdict(const JudgedRun& run, const Caps& caps, const std::string& task);
+Judgement jury_run_verdict(const JudgedRun& run);
 
-// The checker's exit status (0 accepted, 1 wrong answer, 2 presentation error, 3 cannot judge,
-// anything else FAIL) as a verdict with the checker's line as its reason.
+// The checker's exit status (common/checker_exit.h; any other status is FAIL) as a verdict with
+// the checker's line as its reason.
 Judgement checker_verdict(int exit_status, const std::string& line);
 
 // The first line where two outputs differ, for a reason line.

@@ -86,22 +86,8 @@ std::string pair_fault(const std::vector<long long>& r, const Pair& pair) {
 Result jumps_pair(const std::string& input, Tokens& output, Tokens& answer) {
   std::vector<long long> ranges = input_numbers(input);
   if (ranges.size() < 6) return {kCannotJudge, "the input holds fewer than six numbers"};
-  Pair jury, got;
-  Result fault{kAccepted, ""};
-  if (!read_pair(answer, jury, fault)) return {kCannotJudge, "the jury's answer: " + fault.why};
-  if (!jury.none) {
-    std::string why = pair_fault(ranges, jury);
-    if (!why.empty()) return {kCannotJudge, "the jury's answer " + show(jury) + " is wrong: " + why};
-  }
-  if (!read_pair(output, got, fault)) return fault;
-  if (got.none) {
-    if (jury.none) return {kAccepted, "NO, as the jury"};
-    return {kWrongAnswer, where(got.token[0]) + ": NO, but the jury found " + show(jury)};
-  }
-  std::string why = pair_fault(ranges, got);
-  if (!why.empty()) return {kWrongAnswer, why};
-  if (jury.none) return {kCannotJudge, show(got) + " is an answer, yet the jury found none"};
-  return {kAccepted, show(got)};
+  return judge_certificate<Pair>(
+      output, answer, read_pair, [&](const Pair& pair) { return pair_fault(ranges, pair); }, show);
 }
 
 }  // namespace answer

@@ -94,22 +94,9 @@ std::string triple_fault(const RepairTest& test, const Triple& triple, bool with
 Result judge_repair(const std::string& input, Tokens& output, Tokens& answer, bool with_sum) {
   RepairTest test;
   if (!read_repair_test(input, test)) return {kCannotJudge, "the input holds no n, S and P"};
-  Triple jury, got;
-  Result fault{kAccepted, ""};
-  if (!read_triple(answer, jury, fault)) return {kCannotJudge, "the jury's answer: " + fault.why};
-  if (!jury.none) {
-    std::string why = triple_fault(test, jury, with_sum);
-    if (!why.empty()) return {kCannotJudge, "the jury's answer " + show(jury) + " is wrong: " + why};
-  }
-  if (!read_triple(output, got, fault)) return fault;
-  if (got.none) {
-    if (jury.none) return {kAccepted, "-1, as the jury"};
-    return {kWrongAnswer, where(got.token[0]) + ": -1, but the jury found " + show(jury)};
-  }
-  std::string why = triple_fault(test, got, with_sum);
-  if (!why.empty()) return {kWrongAnswer, why};
-  if (jury.none) return {kCannotJudge, show(got) + " is an answer, yet the jury found none"};
-  return {kAccepted, show(got)};
+  return judge_certificate<Triple>(
+      output, answer, read_triple,
+      [&](const Triple& triple) { return triple_fault(test, triple, with_sum); }, show);
 }
 
 }  // namespace

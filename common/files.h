@@ -1,5 +1,5 @@
-// files.h: the file helpers of the test tools (judge, check, validate): a whole file read or
-// written in one go, a line split at its tabs, and a temporary folder removed with its contents.
+// files.h: the file helpers of the tools (judge, check, validate): a whole file read or written
+// in one go, a line split at its tabs, and a temporary folder removed with its contents.
 #pragma once
 
 #include <cerrno>
