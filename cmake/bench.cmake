@@ -19,15 +19,15 @@ function(add_bench generator profile floor)
     set(ARG_RUNS 0)
   endif()
   set_property(GLOBAL APPEND PROPERTY BENCH_TARGETS ${generator} ${floor} ${ARG_UNPARSED_ARGUMENTS})
-  get_property(deliverables GLOBAL PROPERTY PROGRAMS)
   foreach(program IN LISTS ARG_UNPARSED_ARGUMENTS)
+    is_deliverable(deliverable ${program})
     manifest_record(row bench generator $<TARGET_FILE:${generator}> profile ${profile})
     set_property(GLOBAL APPEND PROPERTY TRY_ROWS_${program} "${row}")
     manifest_record(row bench task ${task} generator $<TARGET_FILE:${generator}> profile ${profile}
                     floor $<TARGET_FILE:${floor}> program $<TARGET_FILE:${program}>
                     units ${ARG_UNITS} unit ${ARG_UNIT} runs ${ARG_RUNS})
     set_property(GLOBAL APPEND PROPERTY BENCH_ROWS "${row}")
-    if(NOT SANITIZE AND program IN_LIST deliverables AND NOT TEST ${program}:bench/${profile}@as-${JUDGE_ADDRESS_SPACE_MIB}-mib)
+    if(NOT SANITIZE AND deliverable AND NOT TEST ${program}:bench/${profile}@as-${JUDGE_ADDRESS_SPACE_MIB}-mib)
       add_generated_run(${program} bench/${profile}@as-${JUDGE_ADDRESS_SPACE_MIB}-mib ${generator} ${profile}
                         AS_LIMIT_MIB ${JUDGE_ADDRESS_SPACE_MIB})
     endif()
