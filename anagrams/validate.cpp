@@ -14,20 +14,19 @@
 // anagrams_c:
 // - values are any 32-bit integers.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "checks.h"
 
 namespace {
 
-constexpr long long kInt32Min = -2147483647LL - 1;
-constexpr long long kInt32Max = 2147483647LL;
 constexpr long long kMaxTableValue = 100000;
 constexpr long long kMaxLength = 1LL << 24;
 
 struct Span {
-  long long lowest = kInt32Max;
-  long long highest = kInt32Min;
+  long long lowest = INT32_MAX;
+  long long highest = INT32_MIN;
 };
 
 // A length and that many values; `sequence` ("pattern", "text") names the values in messages.
@@ -47,8 +46,8 @@ long long check_sequence(validate::Reader& in, const char* length_name, const ch
 
 std::string check_anagrams(validate::Reader& in, const std::string& program) {
   const bool tables = program != "anagrams_c";
-  const long long lo = tables ? 0 : kInt32Min;
-  const long long hi = tables ? kMaxTableValue : kInt32Max;
+  const long long lo = tables ? 0 : INT32_MIN;
+  const long long hi = tables ? kMaxTableValue : INT32_MAX;
   Span span;
   const long long n = check_sequence(in, "n", "pattern", lo, hi, span);
   const long long m = check_sequence(in, "m", "text", lo, hi, span);

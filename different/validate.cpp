@@ -19,14 +19,13 @@
 // - a query's first window, positions x..x + k - 1, lies inside the array, x + k - 1 <= n: it is
 //   counted whatever y is.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "checks.h"
 
 namespace {
 
-constexpr long long kInt32Min = -2147483647LL - 1;
-constexpr long long kInt32Max = 2147483647LL;
 constexpr long long kMaxN = 1LL << 20;
 constexpr long long kMaxTableValue = 1000000;
 
@@ -34,10 +33,10 @@ constexpr long long kMaxTableValue = 1000000;
 
 std::string check_different(validate::Reader& in, const std::string& program) {
   const bool table = program == "different_a";
-  const long long value_lo = table ? 0 : kInt32Min;
-  const long long value_hi = table ? kMaxTableValue : kInt32Max;
+  const long long value_lo = table ? 0 : INT32_MIN;
+  const long long value_hi = table ? kMaxTableValue : INT32_MAX;
   const long long n = in.number(0, kMaxN, "n");
-  const long long q = in.number(table ? 0 : kInt32Min, kInt32Max, "q");
+  const long long q = in.number(table ? 0 : INT32_MIN, INT32_MAX, "q");
   const long long k = in.number(1, n + 1, "k");
   long long lowest = value_hi;
   long long highest = value_lo;
@@ -52,7 +51,7 @@ std::string check_different(validate::Reader& in, const std::string& program) {
     const auto item = [&](const char* field) {
       return std::string(field) + " of operation " + std::to_string(j);
     };
-    const long long t = in.number_with(kInt32Min, kInt32Max, [&] { return item("t"); });
+    const long long t = in.int32_with([&] { return item("t"); });
     const long long x = in.number_with(1, n, [&] { return item("x"); });
     if (t == 1) {
       seen(in.number_with(value_lo, value_hi, [&] { return item("y"); }));

@@ -94,7 +94,7 @@ std::string check_mushrooms(validate::Reader& in, const std::string&) {
   std::int64_t smallest = INT_MAX, largest = INT_MIN;
   for (int i = 0, pair = 0; i < kItems - 1; ++i) {
     for (int j = i + 1; j < kItems; ++j, ++pair) {
-      s.sum[pair] = in.number(INT_MIN, INT_MAX, "the sum of pair " + pair_name(i, j));
+      s.sum[pair] = in.int32("the sum of pair " + pair_name(i, j));
       s.where[pair] = in.position();
       smallest = std::min(smallest, s.sum[pair]);
       largest = std::max(largest, s.sum[pair]);

@@ -14,14 +14,13 @@
 // included, is ignored.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
 
 #include "checks.h"
 
 namespace {
 
-constexpr long long kInt32Min = INT_MIN;
-constexpr long long kInt32Max = INT_MAX;
 constexpr long long kMaxListLength = 100010;  // the list table of repair_b, repair_c, repair_d
 constexpr long long kMaxValueBcd = 100009;    // their count table holds 0..100009
 constexpr long long kMaxValueA = 100031;      // the count table of repair_a holds 0..100031
@@ -30,8 +29,8 @@ constexpr long long kMaxValueA = 100031;      // the count table of repair_a hol
 
 std::string check_repair(validate::Reader& in, const std::string& program) {
   const bool wide = program == "repair_a";
-  const long long n = in.number(kInt32Min, wide ? kInt32Max : kMaxListLength, "the list length n");
-  const long long sum_lo = wide ? LLONG_MIN : kInt32Min, sum_hi = wide ? LLONG_MAX : kInt32Max;
+  const long long n = in.number(INT32_MIN, wide ? INT32_MAX : kMaxListLength, "the list length n");
+  const long long sum_lo = wide ? LLONG_MIN : INT32_MIN, sum_hi = wide ? LLONG_MAX : INT32_MAX;
   const long long sum = in.number(sum_lo, sum_hi, "the target sum S");
   const long long product = in.number(sum_lo, sum_hi, "the target product P");
   const long long max_value = wide ? kMaxValueA : kMaxValueBcd;

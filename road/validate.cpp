@@ -9,19 +9,12 @@
 
 #include "checks.h"
 
-namespace {
-
-constexpr long long kInt32Min = -2147483647LL - 1;
-constexpr long long kInt32Max = 2147483647LL;
-
-}  // namespace
-
 std::string check_road(validate::Reader& in, const std::string&) {
-  const long long m = in.number(kInt32Min, kInt32Max, "m");
+  const long long m = in.int32("m");
   long long additions = 0;
   long long removals = 0;
   for (long long i = 1; i <= m; ++i) {
-    const long long v = in.number(kInt32Min, kInt32Max, "value of operation", i);
+    const long long v = in.int32("value of operation", i);
     if (v > 0) ++additions;
     if (v < 0) ++removals;
   }

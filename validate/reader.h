@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -57,6 +58,19 @@ class Reader {
   // Names an item of a numbered list: number(0, 9, "value of position", 4).
   long long number(long long lo, long long hi, const char* what, long long index) {
     return number_with(lo, hi, [&] { return std::string(what) + " " + std::to_string(index); });
+  }
+
+  // The next token as a signed 32-bit integer, the range of "%d" and int extraction; named as
+  // number_with and number name their items.
+  template <class Describe>
+  long long int32_with(Describe describe) {
+    return number_with(INT32_MIN, INT32_MAX, describe);
+  }
+
+  long long int32(const std::string& what) { return number(INT32_MIN, INT32_MAX, what); }
+
+  long long int32(const char* what, long long index) {
+    return number(INT32_MIN, INT32_MAX, what, index);
   }
 
   // True when only white space is left. Skips it, so position() then points at the end.
