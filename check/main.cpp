@@ -145,15 +145,15 @@ int main(int argc, char** argv) {
   if (argc != 4 && argc != 5) finish(kCannotJudge, "usage: check PROGRAM INPUT OUTPUT [ANSWER]");
   std::string program = argv[1];
   fs::path input_path = argv[2], output_path = argv[3];
-  validate::Check model = validate::find_check(program);
+  validate::Model model = validate::find_model(program);
   answer::Rule rule = rule_of(program);
   if (!model || !rule) finish(kCannotJudge, "no program named " + program);
 
   std::optional<std::string> input = tools::read_file(input_path);
   if (!input) finish(kCannotJudge, "cannot read the input " + input_path.string());
   // Named by its absolute path in the message, as the validate tool names a file it is given.
-  validate::Verdict inside =
-      validate::run_check(model, program, fs::absolute(input_path).string(), *input);
+  validate::Finding inside =
+      validate::run_model(model, fs::absolute(input_path).string(), *input);
   if (!inside.inside) {
     finish(kCannotJudge, "input outside the data model of " + program + ": " + inside.line);
   }

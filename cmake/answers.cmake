@@ -1,6 +1,6 @@
 # The answer rules of the checker (check/): each task says in its own CMakeLists.txt how the
 # answers of its programs are judged, and check/CMakeLists.txt writes the checker's table of
-# rules from those lines, as validate/ writes its table from the add_checks lines.
+# rules from those lines, as validate/ writes its table from the add_data_model lines.
 
 # add_answer_rule(RULE [SOURCE FILE] PROGRAM...): the checker judges each PROGRAM's answers by
 # RULE, a function of the form check/answer.h states (answer::Rule) with that name in namespace

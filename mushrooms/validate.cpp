@@ -1,5 +1,5 @@
-// check_mushrooms: checks a "mushrooms.in", ten pair sums, for mushrooms_solver (test tooling,
-// not part of any program).
+// mushrooms_model: the data model of mushrooms_solver for a "mushrooms.in", ten pair sums (test
+// tooling, not part of any program).
 //
 // Rules, in the order they are checked:
 //   - ten decimal integers in the signed 32-bit range, the sums of the pairs {0,1} {0,2} {0,3}
@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string>
 
-#include "checks.h"
+#include "model.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ void verify(validate::Reader& in, const PairSums& s, const std::int64_t (&double
 
 }  // namespace
 
-std::string check_mushrooms(validate::Reader& in, const std::string&) {
+std::string mushrooms_model(validate::Reader& in) {
   PairSums s{};
   fill_pair_index(s);
   std::int64_t smallest = INT_MAX, largest = INT_MIN;

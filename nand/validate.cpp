@@ -1,5 +1,5 @@
-// check_nand: checks a "nand.in" against the data model of one nand program (test tooling for
-// validate).
+// nand_a_model, nand_bcd_model: the data models of the nand programs for a "nand.in" (test
+// tooling for validate).
 //
 // Every program:
 // - every number is a decimal integer of 32 bits (the reads are "%d" and int extraction);
@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <string>
 
-#include "checks.h"
+#include "model.h"
 
 namespace {
 
@@ -74,12 +74,14 @@ std::string summary(long long cases, const Largest& largest) {
 
 }  // namespace
 
-std::string check_nand(validate::Reader& in, const std::string& program) {
+std::string nand_a_model(validate::Reader& in) {
   Largest largest;
-  if (program == "nand_a") {
-    check_test_case(in, true, "", largest);
-    return summary(1, largest) + (in.at_end() ? "" : ", then text that is not read");
-  }
+  check_test_case(in, true, "", largest);
+  return summary(1, largest) + (in.at_end() ? "" : ", then text that is not read");
+}
+
+std::string nand_bcd_model(validate::Reader& in) {
+  Largest largest;
   if (in.at_end()) in.fail_here("the file holds no test case");
   long long cases = 0;
   do {

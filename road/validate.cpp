@@ -1,4 +1,4 @@
-// check_road: checks a "road.in" against the data model of road_solver (test tooling for validate).
+// road_model: the data model of road_solver for a "road.in" (test tooling for validate).
 //
 // - every number is a decimal integer of 32 bits (the reads are int extraction);
 // - m is any 32-bit integer: m <= 0 reads no operation and writes nothing;
@@ -7,9 +7,9 @@
 // - nothing after the m-th operation is read, so whatever follows it is not checked.
 #include <string>
 
-#include "checks.h"
+#include "model.h"
 
-std::string check_road(validate::Reader& in, const std::string&) {
+std::string road_model(validate::Reader& in) {
   const long long m = in.int32("m");
   long long additions = 0;
   long long removals = 0;

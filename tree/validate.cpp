@@ -1,4 +1,4 @@
-// check_tree: checks a "tree.in" against the data model of tree_solver (test tooling for validate).
+// tree_model: the data model of tree_solver for a "tree.in" (test tooling for validate).
 //
 // - every number is a decimal integer of 32 bits (the reads are "%d");
 // - n in 0..131072, the capacity of the per-vertex tables;
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "checks.h"
+#include "model.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ struct Components {
 
 }  // namespace
 
-std::string check_tree(validate::Reader& in, const std::string&) {
+std::string tree_model(validate::Reader& in) {
   const long long n = in.number(0, kMaxN, "n");
   long long lowest = INT32_MAX;
   long long highest = INT32_MIN;

@@ -1,6 +1,6 @@
 // reader.h: a strict reader of one input file for the validators (test tooling, not part of any
 // program). It walks white-space separated tokens over the file's bytes, knows the line and column
-// of each, and stops the check at the first token out of place with "NAME:LINE:COLUMN: message".
+// of each, and stops the model at the first token out of place with "NAME:LINE:COLUMN: message".
 //
 // A token is a maximal run of bytes that are not white space (space, \t, \n, \v, \f, \r); lines
 // are counted by \n, columns in bytes, both from 1. A decimal integer is an optional sign, '+' or
@@ -100,7 +100,7 @@ class Reader {
     return text;
   }
 
-  // Stops the check with a message at the token just read (or at the end, after at_end()).
+  // Stops the model with a message at the token just read (or at the end, after at_end()).
   [[noreturn]] void fail_here(const std::string& message) const { fail_at(token_position_, message); }
 
   [[noreturn]] void fail_at(Position where, const std::string& message) const {
@@ -141,7 +141,7 @@ class Reader {
   }
 
   // The token as a decimal integer; `fits` is false when it leaves the signed 64-bit range,
-  // which is outside every range a check asks for. The magnitude is kept below 2^64 meanwhile.
+  // which is outside every range a model asks for. The magnitude is kept below 2^64 meanwhile.
   bool parse_integer(long long& value, bool& fits) const {
     const char* p = token_begin_;
     const bool negative = *p == '-';
