@@ -1,7 +1,8 @@
 # The validator's declarations in a task's folder: the data model of each program
-# (add_data_model), the verdict on each generator profile (add_generated_check), and the verdict
-# on a folder of cases (add_validation, for the cases' helpers). validate/ builds its table of
-# programs from these, so it comes after every task.
+# (add_data_model), the verdict on each generator profile (add_generated_check) and on the
+# smallest input of a scaling series (add_scaling_check), and the verdict on a folder of cases
+# (add_validation, for the cases' helpers). validate/ builds its table of programs from these, so
+# it comes after every task.
 
 # add_data_model(SOURCE MODEL PROGRAM...): the function MODEL of SOURCE (the task's validate.cpp,
 # of the form validate/model.h states) is the data model of each PROGRAM; a task declares one
@@ -64,6 +65,18 @@ function(add_generated_check generator profile mode)
   add_test(NAME ${test}
            COMMAND sh ${PROJECT_SOURCE_DIR}/validate/generated.sh $<TARGET_FILE:validate>
                    $<TARGET_FILE:${generator}> ${profile} 1 3 ${mode} ${ARGN})
+  set_tests_properties(${test} PROPERTIES LABELS validate)
+endfunction()
+
+# add_scaling_check(GENERATOR PROFILE N PROGRAM): the input `GENERATOR PROFILE 1 N` prints, a
+# size of the scaling series of add_scaling (cmake/bench.cmake), is inside PROGRAM's data model.
+function(add_scaling_check generator profile size program)
+  set(test validate:${program}:scaling-${profile}-${size})
+  add_test(NAME ${test}
+           COMMAND sh -c [[input=$(mktemp) && trap 'rm -f "$input"' EXIT &&
+                           "$1" "$2" 1 "$3" > "$input" && "$0" --accept "$4" "$input"]]
+                   $<TARGET_FILE:validate> $<TARGET_FILE:${generator}> ${profile} ${size}
+                   ${program})
   set_tests_properties(${test} PROPERTIES LABELS validate)
 endfunction()
 
