@@ -18,12 +18,9 @@
 #include <string>
 
 #include "model.h"
+#include "tables.h"
 
 namespace {
-
-constexpr long long kMaxListLength = 100010;  // the list table of repair_b, repair_c, repair_d
-constexpr long long kMaxValueBcd = 100009;    // their count table holds 0..100009
-constexpr long long kMaxValueA = 100031;      // the count table of repair_a holds 0..100031
 
 // The n list values after n, S and P, each in 1..max_value.
 std::string read_list(validate::Reader& in, long long n, long long sum, long long product,
@@ -46,12 +43,12 @@ std::string repair_a_model(validate::Reader& in) {
   const long long n = in.int32("the list length n");
   const long long sum = in.number(LLONG_MIN, LLONG_MAX, "the target sum S");
   const long long product = in.number(LLONG_MIN, LLONG_MAX, "the target product P");
-  return read_list(in, n, sum, product, kMaxValueA);
+  return read_list(in, n, sum, product, repair::kMaxValueA);
 }
 
 std::string repair_bcd_model(validate::Reader& in) {
-  const long long n = in.number(INT32_MIN, kMaxListLength, "the list length n");
+  const long long n = in.number(INT32_MIN, repair::kMaxListLength, "the list length n");
   const long long sum = in.int32("the target sum S");
   const long long product = in.int32("the target product P");
-  return read_list(in, n, sum, product, kMaxValueBcd);
+  return read_list(in, n, sum, product, repair::kMaxValueBcd);
 }
