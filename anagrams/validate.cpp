@@ -1,5 +1,5 @@
-// check_anagrams: checks an "anagrams.in" against the data model of one anagrams program (test
-// tooling for validate).
+// anagrams_abdef_model, anagrams_c_model: the data models of the anagrams programs for an
+// "anagrams.in" (test tooling for validate).
 //
 // Every program:
 // - every number is a decimal integer of 32 bits (the reads are "%d");
@@ -14,20 +14,19 @@
 // anagrams_c:
 // - values are any 32-bit integers.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
-#include "checks.h"
+#include "model.h"
 
 namespace {
 
-constexpr long long kInt32Min = -2147483647LL - 1;
-constexpr long long kInt32Max = 2147483647LL;
 constexpr long long kMaxTableValue = 100000;
 constexpr long long kMaxLength = 1LL << 24;
 
 struct Span {
-  long long lowest = kInt32Max;
-  long long highest = kInt32Min;
+  long long lowest = INT32_MAX;
+  long long highest = INT32_MIN;
 };
 
 // A length and that many values; `sequence` ("pattern", "text") names the values in messages.
@@ -43,12 +42,8 @@ long long check_sequence(validate::Reader& in, const char* length_name, const ch
   return length;
 }
 
-}  // namespace
-
-std::string check_anagrams(validate::Reader& in, const std::string& program) {
-  const bool tables = program != "anagrams_c";
-  const long long lo = tables ? 0 : kInt32Min;
-  const long long hi = tables ? kMaxTableValue : kInt32Max;
+// Both sequences with every value in lo..hi.
+std::string read_anagrams(validate::Reader& in, long long lo, long long hi) {
   Span span;
   const long long n = check_sequence(in, "n", "pattern", lo, hi, span);
   const long long m = check_sequence(in, "m", "text", lo, hi, span);
@@ -59,4 +54,14 @@ std::string check_anagrams(validate::Reader& in, const std::string& program) {
                           : std::string("none"));
   if (m < n) text += ", a text shorter than the pattern";
   return text + (in.at_end() ? "" : ", then text that is not read");
+}
+
+}  // namespace
+
+std::string anagrams_abdef_model(validate::Reader& in) {
+  return read_anagrams(in, 0, kMaxTableValue);
+}
+
+std::string anagrams_c_model(validate::Reader& in) {
+  return read_anagrams(in, INT32_MIN, INT32_MAX);
 }

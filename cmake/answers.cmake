@@ -1,6 +1,6 @@
 # The answer rules of the checker (check/): each task says in its own CMakeLists.txt how the
 # answers of its programs are judged, and check/CMakeLists.txt writes the checker's table of
-# rules from those lines, as validate/ writes its table from the add_checks lines.
+# rules from those lines, as validate/ writes its table from the add_data_model lines.
 
 # add_answer_rule(RULE [SOURCE FILE] PROGRAM...): the checker judges each PROGRAM's answers by
 # RULE, a function of the form check/answer.h states (answer::Rule) with that name in namespace
@@ -43,10 +43,10 @@ function(add_answer_rule rule)
   if(NOT ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "add_answer_rule(${rule}) names no program")
   endif()
-  get_property(deliverables GLOBAL PROPERTY PROGRAMS)
   foreach(program IN LISTS ARG_UNPARSED_ARGUMENTS)
+    is_deliverable(deliverable ${program})
     get_property(ruled GLOBAL PROPERTY PROGRAM_ANSWER_RULE_${program} SET)
-    if(NOT program IN_LIST deliverables OR ruled)
+    if(NOT deliverable OR ruled)
       message(FATAL_ERROR
               "add_answer_rule: ${program} is not a program of add_program, or has a rule")
     endif()

@@ -19,15 +19,15 @@ function(add_bench generator profile floor)
     set(ARG_RUNS 0)
   endif()
   set_property(GLOBAL APPEND PROPERTY BENCH_TARGETS ${generator} ${floor} ${ARG_UNPARSED_ARGUMENTS})
-  get_property(deliverables GLOBAL PROPERTY PROGRAMS)
   foreach(program IN LISTS ARG_UNPARSED_ARGUMENTS)
+    is_deliverable(deliverable ${program})
     manifest_record(row bench generator $<TARGET_FILE:${generator}> profile ${profile})
     set_property(GLOBAL APPEND PROPERTY TRY_ROWS_${program} "${row}")
     manifest_record(row bench task ${task} generator $<TARGET_FILE:${generator}> profile ${profile}
                     floor $<TARGET_FILE:${floor}> program $<TARGET_FILE:${program}>
                     units ${ARG_UNITS} unit ${ARG_UNIT} runs ${ARG_RUNS})
     set_property(GLOBAL APPEND PROPERTY BENCH_ROWS "${row}")
-    if(NOT SANITIZE AND program IN_LIST deliverables AND NOT TEST ${program}:bench/${profile}@as-${JUDGE_ADDRESS_SPACE_MIB}-mib)
+    if(NOT SANITIZE AND deliverable AND NOT TEST ${program}:bench/${profile}@as-${JUDGE_ADDRESS_SPACE_MIB}-mib)
       add_generated_run(${program} bench/${profile}@as-${JUDGE_ADDRESS_SPACE_MIB}-mib ${generator} ${profile}
                         AS_LIMIT_MIB ${JUDGE_ADDRESS_SPACE_MIB})
     endif()
@@ -38,9 +38,9 @@ endfunction()
 # series per program (`cmake --build build --target scaling`, see bench/README.md): the program
 # and FLOOR timed on the input `GENERATOR PROFILE 1 n` prints, for n = 2^10, 2^11, ... up to N
 # and at N. The profile's n counts its operations, one WORD each; the series gives the
-# nanoseconds per operation above the floor. A validate test checks that the smallest input, at
-# n = 2^10, lies in each program's data model (the profile's own size is checked with the other
-# generator profiles).
+# nanoseconds per operation above the floor. A validate test (add_scaling_check) checks that the
+# smallest input, at n = 2^10, lies in each program's data model (the profile's own size is
+# checked with the other generator profiles).
 function(add_scaling generator profile floor)
   cmake_parse_arguments(ARG "" "LIMIT;UNIT" "" ${ARGN})
   task_of_folder(task)
@@ -53,10 +53,6 @@ function(add_scaling generator profile floor)
                     floor $<TARGET_FILE:${floor}> program $<TARGET_FILE:${program}>
                     limit ${ARG_LIMIT} unit ${ARG_UNIT})
     set_property(GLOBAL APPEND PROPERTY SCALING_ROWS "${row}")
-    add_test(NAME validate:${program}:scaling-${profile}-1024
-             COMMAND sh -c [[input=$(mktemp) && trap 'rm -f "$input"' EXIT &&
-                             "$1" "$2" 1 1024 > "$input" && "$0" --accept "$3" "$input"]]
-                     $<TARGET_FILE:validate> $<TARGET_FILE:${generator}> ${profile} ${program})
-    set_tests_properties(validate:${program}:scaling-${profile}-1024 PROPERTIES LABELS validate)
+    add_scaling_check(${generator} ${profile} 1024 ${program})
   endforeach()
 endfunction()

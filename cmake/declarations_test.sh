@@ -5,6 +5,9 @@
 #   cases-folder-without-input    add_cases on a folder with no .in file (a misspelled folder)
 #   hostile-folder-without-input  add_hostile on a folder with no .in file
 #   program-declared-twice        add_program twice with one name
+#   model-of-a-modelled-program   add_data_model naming a program another model serves
+#   model-of-no-program           add_data_model naming a program add_program did not declare
+#   generated-check-of-no-program add_generated_check naming such a program
 set -u
 root=$1 case=$2
 dir=$(mktemp -d) || exit 1
@@ -13,6 +16,7 @@ mkdir -p "$dir/src/nand/tests/all" "$dir/src/nand/hostile"
 printf 'int main() {}\n' > "$dir/src/nand/main.cpp"
 printf '1\n' > "$dir/src/nand/tests/all/01.in"
 printf '1\n' > "$dir/src/nand/tests/all/01.out"
+: > "$dir/src/nand/validate_cases.tsv"
 case $case in
   cases-folder-without-input)
     declaration='add_cases(tests/typo nand_b)'
@@ -23,6 +27,16 @@ case $case in
   program-declared-twice)
     declaration='add_program(nand_b main.cpp)'
     message='add_program: nand_b is declared twice' ;;
+  model-of-a-modelled-program)
+    declaration='add_data_model(validate.cpp nand_b_model nand_b)
+add_data_model(validate.cpp nand_bcd_model nand_b)'
+    message='add_data_model: nand_b is not a program of add_program, or has a model' ;;
+  model-of-no-program)
+    declaration='add_data_model(validate.cpp nand_e_model nand_e)'
+    message='add_data_model: nand_e is not a program of add_program, or has a model' ;;
+  generated-check-of-no-program)
+    declaration='add_generated_check(nand_gen multi accept nand_b nand_e)'
+    message='add_generated_check: nand_e is not a program of add_program' ;;
   *) echo "FAIL: no case $case"; exit 1 ;;
 esac
 cat > "$dir/src/CMakeLists.txt" <<EOF2

@@ -1,6 +1,7 @@
-# The declarations of a task's folder: its deliverables (add_program) and the tools of its tests
-# (add_tool). A task's folder is named after the task, so every helper of cmake/ takes the task
-# from the folder it is called in (task_of_folder).
+# The declarations of a task's folder: its deliverables (add_program; is_deliverable and
+# require_deliverables for the other helpers) and the tools of its tests (add_tool). A task's
+# folder is named after the task, so every helper of cmake/ takes the task from the folder it is
+# called in (task_of_folder).
 
 # Sets OUT to the task of the folder being read.
 macro(task_of_folder out)
@@ -45,6 +46,27 @@ function(add_program name source)
     VERBATIM)
   add_custom_target(submit_${name} ALL DEPENDS ${submitted})
   set_property(GLOBAL APPEND PROPERTY SUBMIT_TARGETS submit_${name})
+endfunction()
+
+# Sets OUT to TRUE when NAME is a deliverable (declared by add_program so far), else FALSE. Only
+# deliverables have a data model, an answer rule and a run under the judge's limits.
+function(is_deliverable out name)
+  get_property(deliverables GLOBAL PROPERTY PROGRAMS)
+  if(name IN_LIST deliverables)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Stops the configuration, in the name of CALLER, at the first PROGRAM that is not a deliverable.
+function(require_deliverables caller)
+  foreach(program IN LISTS ARGN)
+    is_deliverable(deliverable ${program})
+    if(NOT deliverable)
+      message(FATAL_ERROR "${caller}: ${program} is not a program of add_program")
+    endif()
+  endforeach()
 endfunction()
 
 # A generator, reference or test program, built to tools/NAME; generators take their random

@@ -182,7 +182,8 @@ endfunction()
 # add_declarations_tests(): the declarations of a task folder that must stop the configuration
 # (cmake/declarations_test.sh, on a scratch project of these helpers). Called once.
 function(add_declarations_tests)
-  foreach(case IN ITEMS cases-folder-without-input hostile-folder-without-input program-declared-twice)
+  foreach(case IN ITEMS cases-folder-without-input hostile-folder-without-input program-declared-twice
+                       model-of-a-modelled-program model-of-no-program generated-check-of-no-program)
     add_test(NAME declarations:${case}
              COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/declarations_test.sh ${PROJECT_SOURCE_DIR} ${case})
     set_tests_properties(declarations:${case} PROPERTIES LABELS declarations)

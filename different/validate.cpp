@@ -1,5 +1,5 @@
-// Checks a "different.in" against the data model of different_a or different_b (test tooling
-// for validate).
+// different_a_model, different_b_model: the data models of the different programs for a
+// "different.in" (test tooling for validate).
 //
 // Both programs:
 // - every number is a decimal integer of 32 bits (int extraction and "%d");
@@ -19,25 +19,28 @@
 // - a query's first window, positions x..x + k - 1, lies inside the array, x + k - 1 <= n: it is
 //   counted whatever y is.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
-#include "checks.h"
+#include "model.h"
 
 namespace {
 
-constexpr long long kInt32Min = -2147483647LL - 1;
-constexpr long long kInt32Max = 2147483647LL;
 constexpr long long kMaxN = 1LL << 20;
 constexpr long long kMaxTableValue = 1000000;
 
-}  // namespace
+// Where the data models of the two programs differ.
+struct Limits {
+  long long lowest_q;
+  long long value_lo, value_hi;
+  bool first_window_inside;  // a query's first window must end at n at the latest
+};
 
-std::string check_different(validate::Reader& in, const std::string& program) {
-  const bool table = program == "different_a";
-  const long long value_lo = table ? 0 : kInt32Min;
-  const long long value_hi = table ? kMaxTableValue : kInt32Max;
+std::string read_different(validate::Reader& in, const Limits& limits) {
+  const long long value_lo = limits.value_lo;
+  const long long value_hi = limits.value_hi;
   const long long n = in.number(0, kMaxN, "n");
-  const long long q = in.number(table ? 0 : kInt32Min, kInt32Max, "q");
+  const long long q = in.number(limits.lowest_q, INT32_MAX, "q");
   const long long k = in.number(1, n + 1, "k");
   long long lowest = value_hi;
   long long highest = value_lo;
@@ -52,14 +55,14 @@ std::string check_different(validate::Reader& in, const std::string& program) {
     const auto item = [&](const char* field) {
       return std::string(field) + " of operation " + std::to_string(j);
     };
-    const long long t = in.number_with(kInt32Min, kInt32Max, [&] { return item("t"); });
+    const long long t = in.int32_with([&] { return item("t"); });
     const long long x = in.number_with(1, n, [&] { return item("x"); });
     if (t == 1) {
       seen(in.number_with(value_lo, value_hi, [&] { return item("y"); }));
       continue;
     }
     ++queries;
-    if (!table && x + k - 1 > n)
+    if (limits.first_window_inside && x + k - 1 > n)
       in.fail_here(validate::Reader::with_number(item("x"), in.token_text()) +
                    " starts a first window " + std::to_string(x) + ".." +
                    std::to_string(x + k - 1) + " that ends past n " + std::to_string(n) +
@@ -73,4 +76,14 @@ std::string check_different(validate::Reader& in, const std::string& program) {
                      (lowest <= highest ? std::to_string(lowest) + ".." + std::to_string(highest)
                                         : "none");
   return text + (in.at_end() ? "" : ", then text that is not read");
+}
+
+}  // namespace
+
+std::string different_a_model(validate::Reader& in) {
+  return read_different(in, {0, 0, kMaxTableValue, false});
+}
+
+std::string different_b_model(validate::Reader& in) {
+  return read_different(in, {INT32_MIN, INT32_MIN, INT32_MAX, true});
 }

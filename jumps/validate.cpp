@@ -1,5 +1,5 @@
-// check_jumps: checks a "jumps.in", a b c d e f, for jumps_solver (test tooling, not part of any
-// program).
+// jumps_model: the data model of jumps_solver for a "jumps.in", a b c d e f (test tooling, not
+// part of any program).
 //
 // Rules, in the order they are checked:
 //   - six decimal integers in the signed 64-bit range; a file that ends before the sixth is
@@ -19,7 +19,7 @@
 #include <climits>
 #include <string>
 
-#include "checks.h"
+#include "model.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void check_scan(validate::Reader& in, const Scan& scan, const Bound& e, const Bo
 
 }  // namespace
 
-std::string check_jumps(validate::Reader& in, const std::string&) {
+std::string jumps_model(validate::Reader& in) {
   static const char* const kNames[6] = {"a", "b", "c", "d", "e", "f"};
   static const char* const kItems[6] = {
       "the low end a of the x range",       "the high end b of the x range",

@@ -1,5 +1,5 @@
-// check_mushrooms: checks a "mushrooms.in", ten pair sums, for mushrooms_solver (test tooling,
-// not part of any program).
+// mushrooms_model: the data model of mushrooms_solver for a "mushrooms.in", ten pair sums (test
+// tooling, not part of any program).
 //
 // Rules, in the order they are checked:
 //   - ten decimal integers in the signed 32-bit range, the sums of the pairs {0,1} {0,2} {0,3}
@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string>
 
-#include "checks.h"
+#include "model.h"
 
 namespace {
 
@@ -88,13 +88,13 @@ void verify(validate::Reader& in, const PairSums& s, const std::int64_t (&double
 
 }  // namespace
 
-std::string check_mushrooms(validate::Reader& in, const std::string&) {
+std::string mushrooms_model(validate::Reader& in) {
   PairSums s{};
   fill_pair_index(s);
   std::int64_t smallest = INT_MAX, largest = INT_MIN;
   for (int i = 0, pair = 0; i < kItems - 1; ++i) {
     for (int j = i + 1; j < kItems; ++j, ++pair) {
-      s.sum[pair] = in.number(INT_MIN, INT_MAX, "the sum of pair " + pair_name(i, j));
+      s.sum[pair] = in.int32("the sum of pair " + pair_name(i, j));
       s.where[pair] = in.position();
       smallest = std::min(smallest, s.sum[pair]);
       largest = std::max(largest, s.sum[pair]);

@@ -1,5 +1,5 @@
-// check_nand: checks a "nand.in" against the data model of one nand program (test tooling for
-// validate).
+// nand_a_model, nand_bcd_model: the data models of the nand programs for a "nand.in" (test
+// tooling for validate).
 //
 // Every program:
 // - every number is a decimal integer of 32 bits (the reads are "%d" and int extraction);
@@ -22,12 +22,10 @@
 #include <algorithm>
 #include <string>
 
-#include "checks.h"
+#include "model.h"
 
 namespace {
 
-constexpr long long kInt32Min = -2147483647LL - 1;
-constexpr long long kInt32Max = 2147483647LL;
 constexpr long long kMaxN = 262144;
 constexpr long long kMaxM = 262144;
 
@@ -43,21 +41,20 @@ void check_test_case(validate::Reader& in, bool nand_a, const std::string& suffi
   const long long k = in.number(0, nand_a ? 63 : 31, "k" + suffix);
   largest = {std::max(largest.n, n), std::max(largest.m, m), std::max(largest.k, k)};
   for (long long i = 1; i <= n; ++i)
-    in.number_with(kInt32Min, kInt32Max,
-                   [&] { return "value of element " + std::to_string(i) + suffix; });
+    in.int32_with([&] { return "value of element " + std::to_string(i) + suffix; });
   for (long long j = 1; j <= m; ++j) {
     const auto item = [&](const char* field) {
       return std::string(field) + " of operation " + std::to_string(j) + suffix;
     };
-    const long long t = in.number_with(kInt32Min, kInt32Max, [&] { return item("t"); });
+    const long long t = in.int32_with([&] { return item("t"); });
     const bool query = nand_a ? t != 1 : t == 2;
     if (t != 1 && !query) {  // ignored by nand_b, nand_c and nand_d
-      in.number_with(kInt32Min, kInt32Max, [&] { return item("x"); });
-      in.number_with(kInt32Min, kInt32Max, [&] { return item("y"); });
+      in.int32_with([&] { return item("x"); });
+      in.int32_with([&] { return item("y"); });
       continue;
     }
     const long long x = in.number_with(1, n, [&] { return item("x"); });
-    const long long y = in.number_with(kInt32Min, kInt32Max, [&] { return item("y"); });
+    const long long y = in.int32_with([&] { return item("y"); });
     if (!query) continue;
     if (y > n)
       in.fail_here(validate::Reader::with_number(item("y"), in.token_text()) +
@@ -77,12 +74,14 @@ std::string summary(long long cases, const Largest& largest) {
 
 }  // namespace
 
-std::string check_nand(validate::Reader& in, const std::string& program) {
+std::string nand_a_model(validate::Reader& in) {
   Largest largest;
-  if (program == "nand_a") {
-    check_test_case(in, true, "", largest);
-    return summary(1, largest) + (in.at_end() ? "" : ", then text that is not read");
-  }
+  check_test_case(in, true, "", largest);
+  return summary(1, largest) + (in.at_end() ? "" : ", then text that is not read");
+}
+
+std::string nand_bcd_model(validate::Reader& in) {
+  Largest largest;
   if (in.at_end()) in.fail_here("the file holds no test case");
   long long cases = 0;
   do {

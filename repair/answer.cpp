@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "answer.h"
+#include "tables.h"
 
 namespace answer {
 
@@ -76,7 +77,9 @@ std::string triple_fault(const RepairTest& test, const Triple& triple, bool with
              (held == 1 ? " position of the list holds it" : " positions of the list hold it");
     }
   }
-  // Every value is a list value, at most 100031, so the product stays below 2^50.
+  // Every value is a list value, at most repair::kMaxValueA, so the product stays below 2^50.
+  static_assert(repair::kMaxValueA * repair::kMaxValueA * repair::kMaxValueA < (1LL << 50),
+                "three list values multiply past 2^50");
   long long product = triple.value[0] * triple.value[1] * triple.value[2];
   long long sum = triple.value[0] + triple.value[1] + triple.value[2];
   std::string line = "line " + std::to_string(triple.token[0].line) + ": ";

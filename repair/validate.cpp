@@ -1,5 +1,5 @@
-// check_repair: checks a "repair.in", n, S, P and then n list values (test tooling, not part of
-// any program).
+// repair_a_model, repair_bcd_model: the data models of the repair programs for a "repair.in", n,
+// S, P and then n list values (test tooling, not part of any program).
 //
 // repair_b, repair_c, repair_d (the list table and the count table hold 100010 entries):
 //   - n, S and P are decimal integers in the signed 32-bit range (all three read as int);
@@ -14,27 +14,17 @@
 // included, is ignored.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
 
-#include "checks.h"
+#include "model.h"
+#include "tables.h"
 
 namespace {
 
-constexpr long long kInt32Min = INT_MIN;
-constexpr long long kInt32Max = INT_MAX;
-constexpr long long kMaxListLength = 100010;  // the list table of repair_b, repair_c, repair_d
-constexpr long long kMaxValueBcd = 100009;    // their count table holds 0..100009
-constexpr long long kMaxValueA = 100031;      // the count table of repair_a holds 0..100031
-
-}  // namespace
-
-std::string check_repair(validate::Reader& in, const std::string& program) {
-  const bool wide = program == "repair_a";
-  const long long n = in.number(kInt32Min, wide ? kInt32Max : kMaxListLength, "the list length n");
-  const long long sum_lo = wide ? LLONG_MIN : kInt32Min, sum_hi = wide ? LLONG_MAX : kInt32Max;
-  const long long sum = in.number(sum_lo, sum_hi, "the target sum S");
-  const long long product = in.number(sum_lo, sum_hi, "the target product P");
-  const long long max_value = wide ? kMaxValueA : kMaxValueBcd;
+// The n list values after n, S and P, each in 1..max_value.
+std::string read_list(validate::Reader& in, long long n, long long sum, long long product,
+                      long long max_value) {
   long long smallest = max_value, largest = 1;
   for (long long position = 1; position <= n; ++position) {
     const long long value = in.number(1, max_value, "the list value of position", position);
@@ -45,4 +35,20 @@ std::string check_repair(validate::Reader& in, const std::string& program) {
                         std::to_string(product);
   if (n <= 0) return summary + ", no list value";
   return summary + ", list values in " + std::to_string(smallest) + ".." + std::to_string(largest);
+}
+
+}  // namespace
+
+std::string repair_a_model(validate::Reader& in) {
+  const long long n = in.int32("the list length n");
+  const long long sum = in.number(LLONG_MIN, LLONG_MAX, "the target sum S");
+  const long long product = in.number(LLONG_MIN, LLONG_MAX, "the target product P");
+  return read_list(in, n, sum, product, repair::kMaxValueA);
+}
+
+std::string repair_bcd_model(validate::Reader& in) {
+  const long long n = in.number(INT32_MIN, repair::kMaxListLength, "the list length n");
+  const long long sum = in.int32("the target sum S");
+  const long long product = in.int32("the target product P");
+  return read_list(in, n, sum, product, repair::kMaxValueBcd);
 }

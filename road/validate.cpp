@@ -1,4 +1,4 @@
-// check_road: checks a "road.in" against the data model of road_solver (test tooling for validate).
+// road_model: the data model of road_solver for a "road.in" (test tooling for validate).
 //
 // - every number is a decimal integer of 32 bits (the reads are int extraction);
 // - m is any 32-bit integer: m <= 0 reads no operation and writes nothing;
@@ -7,21 +7,14 @@
 // - nothing after the m-th operation is read, so whatever follows it is not checked.
 #include <string>
 
-#include "checks.h"
+#include "model.h"
 
-namespace {
-
-constexpr long long kInt32Min = -2147483647LL - 1;
-constexpr long long kInt32Max = 2147483647LL;
-
-}  // namespace
-
-std::string check_road(validate::Reader& in, const std::string&) {
-  const long long m = in.number(kInt32Min, kInt32Max, "m");
+std::string road_model(validate::Reader& in) {
+  const long long m = in.int32("m");
   long long additions = 0;
   long long removals = 0;
   for (long long i = 1; i <= m; ++i) {
-    const long long v = in.number(kInt32Min, kInt32Max, "value of operation", i);
+    const long long v = in.int32("value of operation", i);
     if (v > 0) ++additions;
     if (v < 0) ++removals;
   }

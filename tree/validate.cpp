@@ -1,4 +1,4 @@
-// check_tree: checks a "tree.in" against the data model of tree_solver (test tooling for validate).
+// tree_model: the data model of tree_solver for a "tree.in" (test tooling for validate).
 //
 // - every number is a decimal integer of 32 bits (the reads are "%d");
 // - n in 0..131072, the capacity of the per-vertex tables;
@@ -9,15 +9,14 @@
 //   (a loop, a repeated edge or a cycle), which with n - 1 edges means they join all n vertices;
 // - nothing after the last edge is read, so whatever follows it is not checked.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "checks.h"
+#include "model.h"
 
 namespace {
 
-constexpr long long kInt32Min = -2147483647LL - 1;
-constexpr long long kInt32Max = 2147483647LL;
 constexpr long long kMaxN = 131072;
 
 // Union-find over the vertices 1..n: the components joined by the edges read so far.
@@ -49,12 +48,12 @@ struct Components {
 
 }  // namespace
 
-std::string check_tree(validate::Reader& in, const std::string&) {
+std::string tree_model(validate::Reader& in) {
   const long long n = in.number(0, kMaxN, "n");
-  long long lowest = kInt32Max;
-  long long highest = kInt32Min;
+  long long lowest = INT32_MAX;
+  long long highest = INT32_MIN;
   for (long long i = 1; i <= n; ++i) {
-    const long long value = in.number(kInt32Min, kInt32Max, "value of vertex", i);
+    const long long value = in.int32("value of vertex", i);
     lowest = std::min(lowest, value);
     highest = std::max(highest, value);
   }

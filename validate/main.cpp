@@ -11,7 +11,7 @@
 //                                     text with \n, \t, \r, \\ and \xNN escapes; exit 1 if a
 //                                     row differs, naming every such row
 // A missing or unreadable file, an unknown program or bad usage is exit 2 with a message on
-// stderr. Messages of the checks go to stdout.
+// stderr. Messages of the models go to stdout.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -33,17 +33,17 @@ namespace {
   std::exit(2);
 }
 
-using validate::Check;
-using validate::Verdict;
-using validate::run_check;
+using validate::Finding;
+using validate::Model;
+using validate::run_model;
 
-Check find_check(const std::string& program) {
-  const Check check = validate::find_check(program);
-  if (!check) usage_error("no program named '" + program + "'");
-  return check;
+Model find_model(const std::string& program) {
+  const Model model = validate::find_model(program);
+  if (!model) usage_error("no program named '" + program + "'");
+  return model;
 }
 
-// The whole file in one read: the checks walk its bytes.
+// The whole file in one read: the models walk its bytes.
 std::string read_input(const std::string& path) {
   std::optional<std::string> bytes = tools::read_file(path);
   if (!bytes) {
@@ -54,19 +54,19 @@ std::string read_input(const std::string& path) {
 }
 
 int validate_one(const std::string& program, const std::string& path) {
-  const Check check = find_check(program);
-  const Verdict verdict = run_check(check, program, path, read_input(path));
-  std::printf("%s\n", verdict.line.c_str());
-  return verdict.inside ? 0 : 1;
+  const Model model = find_model(program);
+  const Finding finding = run_model(model, path, read_input(path));
+  std::printf("%s\n", finding.line.c_str());
+  return finding.inside ? 0 : 1;
 }
 
 int expect_all(bool inside, const std::string& program, const std::vector<std::string>& paths) {
-  const Check check = find_check(program);
+  const Model model = find_model(program);
   for (const std::string& path : paths) {
-    const Verdict verdict = run_check(check, program, path, read_input(path));
-    if (verdict.inside == inside) continue;
+    const Finding finding = run_model(model, path, read_input(path));
+    if (finding.inside == inside) continue;
     if (inside)
-      std::printf("%s\n", verdict.line.c_str());
+      std::printf("%s\n", finding.line.c_str());
     else
       std::printf("%s: inside the model of %s, expected outside\n", path.c_str(), program.c_str());
     return 1;
@@ -110,9 +110,9 @@ int run_table(const std::string& path) {
     const std::string where = path + ":" + std::to_string(line_number);
     if (fields.size() != 3) usage_error(where + ": a row needs program, expected and input");
     ++rows;
-    const Check check = find_check(fields[0]);
-    const Verdict verdict = run_check(check, fields[0], "case", unescape(fields[2]));
-    const std::string got = verdict.inside ? "ok" : verdict.line.substr(std::strlen("case:"));
+    const Model model = find_model(fields[0]);
+    const Finding finding = run_model(model, "case", unescape(fields[2]));
+    const std::string got = finding.inside ? "ok" : finding.line.substr(std::strlen("case:"));
     if (got == fields[1]) continue;
     ++wrong;
     std::printf("%s: %s: expected '%s', got '%s'\n", where.c_str(), fields[0].c_str(),

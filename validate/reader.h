@@ -1,6 +1,6 @@
 // reader.h: a strict reader of one input file for the validators (test tooling, not part of any
 // program). It walks white-space separated tokens over the file's bytes, knows the line and column
-// of each, and stops the check at the first token out of place with "NAME:LINE:COLUMN: message".
+// of each, and stops the model at the first token out of place with "NAME:LINE:COLUMN: message".
 //
 // A token is a maximal run of bytes that are not white space (space, \t, \n, \v, \f, \r); lines
 // are counted by \n, columns in bytes, both from 1. A decimal integer is an optional sign, '+' or
@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -59,6 +60,19 @@ class Reader {
     return number_with(lo, hi, [&] { return std::string(what) + " " + std::to_string(index); });
   }
 
+  // The next token as a signed 32-bit integer, the range of "%d" and int extraction; named as
+  // number_with and number name their items.
+  template <class Describe>
+  long long int32_with(Describe describe) {
+    return number_with(INT32_MIN, INT32_MAX, describe);
+  }
+
+  long long int32(const std::string& what) { return number(INT32_MIN, INT32_MAX, what); }
+
+  long long int32(const char* what, long long index) {
+    return number(INT32_MIN, INT32_MAX, what, index);
+  }
+
   // True when only white space is left. Skips it, so position() then points at the end.
   bool at_end() {
     skip_space();
@@ -86,7 +100,7 @@ class Reader {
     return text;
   }
 
-  // Stops the check with a message at the token just read (or at the end, after at_end()).
+  // Stops the model with a message at the token just read (or at the end, after at_end()).
   [[noreturn]] void fail_here(const std::string& message) const { fail_at(token_position_, message); }
 
   [[noreturn]] void fail_at(Position where, const std::string& message) const {
@@ -127,7 +141,7 @@ class Reader {
   }
 
   // The token as a decimal integer; `fits` is false when it leaves the signed 64-bit range,
-  // which is outside every range a check asks for. The magnitude is kept below 2^64 meanwhile.
+  // which is outside every range a model asks for. The magnitude is kept below 2^64 meanwhile.
   bool parse_integer(long long& value, bool& fits) const {
     const char* p = token_begin_;
     const bool negative = *p == '-';

@@ -9,28 +9,27 @@ namespace {
 
 struct Entry {
   const char* program;
-  validate::Check check;
+  validate::Model model;
 };
 
 }  // namespace
 
-// The declarations of the tasks' checks and the table kPrograms of each program's check, ended
-// by a null entry, as the tasks' add_checks lines give them.
+// The declarations of the tasks' models and the table kPrograms of each program's model, ended
+// by a null entry, as the tasks' add_data_model lines give them.
 #include "programs.inc"
 
 namespace validate {
 
-Check find_check(const std::string& program) {
+Model find_model(const std::string& program) {
   for (const Entry* entry = kPrograms; entry->program; ++entry)
-    if (program == entry->program) return entry->check;
+    if (program == entry->program) return entry->model;
   return nullptr;
 }
 
-Verdict run_check(Check check, const std::string& program, const std::string& name,
-                  std::string bytes) {
+Finding run_model(Model model, const std::string& name, std::string bytes) {
   Reader in(name, std::move(bytes));
   try {
-    return {true, name + ": " + check(in, program)};
+    return {true, name + ": " + model(in)};
   } catch (const Outside& outside) {
     return {false, outside.what()};
   }

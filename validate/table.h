@@ -1,7 +1,7 @@
-// table.h: the validator's table of programs, each with its task's check (TASK/validate.cpp), as
-// the tasks' add_checks lines name them. The validate tool and the checker (check/) both link it
-// (library validate_table, validate/CMakeLists.txt), so a program's data model is decided by the
-// one table and the one lookup. Time: a lookup walks the table; a check is its task's.
+// table.h: the validator's table of programs, each with its data model (TASK/validate.cpp), as
+// the tasks' add_data_model lines name them. The validate tool and the checker (check/) both link
+// it (library validate_table, validate/CMakeLists.txt), so a program's data model is decided by
+// the one table and the one lookup. Time: a lookup walks the table; a model is its task's.
 #pragma once
 
 #include <string>
@@ -10,18 +10,17 @@
 
 namespace validate {
 
-using Check = std::string (*)(Reader&, const std::string&);
+using Model = std::string (*)(Reader&);
 
-// The check of `program`, or null when no program has that name.
-Check find_check(const std::string& program);
+// The data model of `program`, or null when no program has that name.
+Model find_model(const std::string& program);
 
-struct Verdict {
+struct Finding {
   bool inside;
   std::string line;  // "NAME: summary" or "NAME:LINE:COLUMN: message"
 };
 
-// `check` on `bytes` for `program`, the file called `name` in the verdict's line.
-Verdict run_check(Check check, const std::string& program, const std::string& name,
-                  std::string bytes);
+// `model` on `bytes`, the file called `name` in the finding's line.
+Finding run_model(Model model, const std::string& name, std::string bytes);
 
 }  // namespace validate
