@@ -23,8 +23,21 @@
 
 #include "files.h"
 
-#ifdef __GLIBC__
+// glibc's malloc takes mallopt; AddressSanitizer's allocator stands in for it and refuses every
+// mallopt (its figures are its own anyway), so there the threshold is left alone.
+#if defined(__SANITIZE_ADDRESS__)
+#define RUNNER_GLIBC_MALLOC 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RUNNER_GLIBC_MALLOC 0
+#endif
+#endif
+#if !defined(RUNNER_GLIBC_MALLOC) && defined(__GLIBC__)
+#define RUNNER_GLIBC_MALLOC 1
 #include <malloc.h>
+#endif
+#ifndef RUNNER_GLIBC_MALLOC
+#define RUNNER_GLIBC_MALLOC 0
 #endif
 
 namespace judge {
@@ -32,8 +45,10 @@ namespace judge {
 namespace {
 
 constexpr long kPollMilliseconds = 5;
+#if RUNNER_GLIBC_MALLOC
 // Blocks from this size up get a mapping of their own (glibc's default threshold).
 constexpr int kOwnMappingBytes = 128 * 1024;
+#endif
 // Of what a judged run printed, the part kept for its reason line.
 constexpr std::size_t kPrintedKeptBytes = 64 * 1024;
 
@@ -214,7 +229,7 @@ Outcome run_job(const Job& job) {
     sigprocmask(SIG_SETMASK, &old_mask, nullptr);
     return outcome;
   }
-#ifdef __GLIBC__
+#if RUNNER_GLIBC_MALLOC
   // The child's peak resident set counts the pages it shares with the runner until exec, so the
   // runner keeps no freed memory: with a fixed threshold (glibc raises it as large blocks are
   // freed) every large block, a program's output say, is mapped alone and unmapped when freed.
