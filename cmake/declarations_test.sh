@@ -8,6 +8,8 @@
 #   model-of-a-modelled-program   add_data_model naming a program another model serves
 #   model-of-no-program           add_data_model naming a program add_program did not declare
 #   generated-check-of-no-program add_generated_check naming such a program
+#   program-without-limits        a deliverable with no add_limits line
+#   limits-declared-twice         add_limits twice for one program
 set -u
 root=$1 case=$2
 dir=$(mktemp -d) || exit 1
@@ -34,6 +36,13 @@ add_data_model(validate.cpp nand_bcd_model nand_b)'
   model-of-no-program)
     declaration='add_data_model(validate.cpp nand_e_model nand_e)'
     message='add_data_model: nand_e is not a program of add_program, or has a model' ;;
+  program-without-limits)
+    declaration=''
+    message='nand_b has no limits: name it in an add_limits line of its task' ;;
+  limits-declared-twice)
+    declaration='add_limits(TIME_MS 2000 MEMORY_MIB 256 nand_b)
+add_limits(TIME_MS 1000 MEMORY_MIB 64 nand_b)'
+    message='add_limits: nand_b has its limits already' ;;
   generated-check-of-no-program)
     declaration='add_generated_check(nand_gen multi accept nand_b nand_e)'
     message='add_generated_check: nand_e is not a program of add_program' ;;
@@ -48,6 +57,7 @@ foreach(helpers IN ITEMS programs validation task_tests bench judge_ready manife
   include($root/cmake/\${helpers}.cmake)
 endforeach()
 add_subdirectory(nand)
+write_manifests()
 EOF2
 printf 'add_program(nand_b main.cpp)\nadd_cases(tests/all nand_b)\n%s\n' "$declaration" \
   > "$dir/src/nand/CMakeLists.txt"

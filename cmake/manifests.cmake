@@ -5,7 +5,7 @@
 #   bench/manifest.tsv          a bench record per row (`judge bench`)
 #   bench/scaling_manifest.tsv  a scaling record per row (`judge scaling`)
 #   try/PROGRAM.tsv             for every deliverable: its program record (name, task, path, the
-#                               source root), a cases record per case folder of its default-
+#                               source root, its limits), a cases record per case folder of its default-
 #                               labelled groups, a stress or bench record per input it takes part
 #                               in (`judge try` and the checker's jury)
 
@@ -40,8 +40,9 @@ function(write_manifests)
     get_property(case_dirs GLOBAL PROPERTY CASE_DIRS_${program})
     get_property(rows GLOBAL PROPERTY TRY_ROWS_${program})
     list(REMOVE_DUPLICATES rows)
+    program_limits(${program})
     manifest_record(head program name ${program} task ${task} path $<TARGET_FILE:${program}>
-                    source ${PROJECT_SOURCE_DIR})
+                    source ${PROJECT_SOURCE_DIR} time_ms ${TIME_MS} memory_mib ${MEMORY_MIB})
     set(lines "${head}")
     foreach(dir IN LISTS case_dirs)
       manifest_record(line cases dir ${dir})

@@ -69,6 +69,41 @@ function(require_deliverables caller)
   endforeach()
 endfunction()
 
+# add_limits(TIME_MS T MEMORY_MIB M PROGRAM...): the limits a judge sets for each PROGRAM, CPU
+# time in milliseconds and peak memory in MiB, the ones its task's statement gives under "Limits
+# to set" (the statements test holds the two alike). `judge try` takes them as its defaults for
+# the program, and its problem package as its limits. Every deliverable needs one.
+function(add_limits)
+  cmake_parse_arguments(ARG "" "TIME_MS;MEMORY_MIB" "" ${ARGN})
+  if(NOT ARG_TIME_MS MATCHES "^[1-9][0-9]*$" OR NOT ARG_MEMORY_MIB MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "add_limits: TIME_MS and MEMORY_MIB take whole numbers above 0")
+  endif()
+  if(NOT ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "add_limits names no program")
+  endif()
+  require_deliverables(add_limits ${ARG_UNPARSED_ARGUMENTS})
+  foreach(program IN LISTS ARG_UNPARSED_ARGUMENTS)
+    get_property(limited GLOBAL PROPERTY PROGRAM_TIME_MS_${program} SET)
+    if(limited)
+      message(FATAL_ERROR "add_limits: ${program} has its limits already")
+    endif()
+    set_property(GLOBAL PROPERTY PROGRAM_TIME_MS_${program} ${ARG_TIME_MS})
+    set_property(GLOBAL PROPERTY PROGRAM_MEMORY_MIB_${program} ${ARG_MEMORY_MIB})
+  endforeach()
+endfunction()
+
+# Sets TIME_MS and MEMORY_MIB in the caller to PROGRAM's limits; a deliverable without them stops
+# the configuration.
+function(program_limits program)
+  get_property(time_ms GLOBAL PROPERTY PROGRAM_TIME_MS_${program})
+  get_property(memory_mib GLOBAL PROPERTY PROGRAM_MEMORY_MIB_${program})
+  if(NOT time_ms)
+    message(FATAL_ERROR "${program} has no limits: name it in an add_limits line of its task")
+  endif()
+  set(TIME_MS ${time_ms} PARENT_SCOPE)
+  set(MEMORY_MIB ${memory_mib} PARENT_SCOPE)
+endfunction()
+
 # A generator, reference or test program, built to tools/NAME; generators take their random
 # numbers from gen/rng.h. DEFINES choose the variant of a shared source.
 function(add_tool name)

@@ -1,15 +1,20 @@
 #!/bin/sh
 # statement_test.sh: holds a task's statement (TASK/statement.md) to the repository.
 #
-#   statement_test.sh STATEMENT TASK_DIR JUDGE [--program NAME BINARY [CASE_DIR...]]...
+#   statement_test.sh STATEMENT TASK_DIR JUDGE
+#                     [--program NAME BINARY [CASE_DIR...] | --limits NAME TIME_MS MEMORY_MIB]...
 #
-# TASK_DIR is the task's folder (its name is the task), JUDGE the judge tool, and each --program
-# a program of the task with the case folders of its groups (absolute paths). Checks:
+# TASK_DIR is the task's folder (its name is the task), JUDGE the judge tool, each --program a
+# program of the task with the case folders of its groups (absolute paths), and each --limits
+# the limits declared for a program (its task's add_limits line). Checks:
 #   - the form: the title "# TASK: ...", the eight "## " headings in their order, and in
 #     "## Samples" each "### Sample N: `PATH`" with exactly two ~~~ blocks, the first after
 #     "Input, `TASK.in`:", the second after "Output, `TASK.out`:";
 #   - every program of the task has one row "| `NAME` |" in the table of "## Limits", and every
 #     row there names a program of the task;
+#   - "## Limits to set" opens with the line "Set T s and M MiB; T s and M MiB for `NAME`, ...."
+#     (the clauses after the first name programs; the first is every other program's), and
+#     each program's clause gives its declared limits;
 #   - each sample's blocks (each line followed by "\n") equal TASK_DIR/PATH.in and PATH.out byte
 #     for byte, and every program whose groups include PATH's folder writes PATH.out on PATH.in
 #     (`judge run --expect`); a sample whose folder no program runs is a fault too.
@@ -36,8 +41,14 @@ tab=$(printf '\t')
 # The programs: one line "NAME<TAB>BINARY<TAB>CASE_DIR" per case folder, and one with an empty
 # folder for a program without cases.
 : > "$work/programs"
+: > "$work/limits"
 name= binary=
 while [ $# -gt 0 ]; do
+  if [ "$1" = --limits ]; then
+    printf '%s\t%s\t%s\n' "$2" "$3" "$4" >> "$work/limits"
+    shift 4
+    continue
+  fi
   if [ "$1" = --program ]; then
     name=$2 binary=$3
     shift 3
@@ -113,6 +124,10 @@ NR == 1 && index($0, "# " task ": ") != 1 { fault(1, "the title is not \"# " tas
     sample_path = $0; sub(/^[^`]*`/, "", sample_path); sub(/`$/, "", sample_path)
   } else fault(NR, "a sample heading is \"### Sample N: `PATH`\"")
 }
+section == "Limits to set" && !set_seen && $0 != "" && !/^## / {
+  set_seen = 1
+  printf "set\t%d\t%s\n", NR, $0
+}
 section == "Limits" && /^\| `[^`]+` \|/ {
   row = $0; sub(/^\| `/, "", row); sub(/`.*/, "", row)
   printf "row\t%d\t%s\n", NR, row
@@ -146,6 +161,43 @@ for program in $(cut -f1 "$work/programs" | uniq); do
   grep -Fqx -- "$program" "$work/rows" ||
     fault "$limits_line" "the limits table has no row for \`$program\`"
 done
+
+# The limits set against the declared ones: each clause "T s and M MiB[ for `A`, `B`]" of the
+# "Set" line as a row "NAME<TAB>T<TAB>M" (NAME * for the first clause, without names).
+set_line=$(grep "^set$tab" "$work/records" | head -n 1)
+if [ -n "$set_line" ]; then
+  line=$(printf '%s\n' "$set_line" | cut -f2)
+  text=$(printf '%s\n' "$set_line" | cut -f3-)
+  printf '%s\n' "$text" | awk -v tab="$tab" '
+    !/^Set [0-9.]+ s and [0-9]+ MiB/ { print "bad"; exit }
+    {
+      text = substr($0, 5); sub(/\.$/, "", text)
+      n = split(text, clause, "; ")
+      for (i = 1; i <= n; i++) {
+        if (!match(clause[i], /^[0-9.]+ s and [0-9]+ MiB/)) { print "bad"; exit }
+        split(substr(clause[i], 1, RLENGTH), f, " ")
+        names = substr(clause[i], RLENGTH + 1)
+        if (names == "") { print "*" tab f[1] tab f[4]; continue }
+        sub(/^ for /, "", names)
+        m = split(names, name, ", ")
+        for (j = 1; j <= m; j++) { gsub(/`/, "", name[j]); print name[j] tab f[1] tab f[4] }
+      }
+    }' > "$work/set"
+  if grep -qx bad "$work/set"; then
+    fault "$line" "\"## Limits to set\" opens with \"Set T s and M MiB\", not \"$text\""
+  else
+    while IFS="$tab" read -r program time_ms memory_mib; do
+      want=$(awk -v ms="$time_ms" 'BEGIN { printf "%g", ms / 1000 }')" s and $memory_mib MiB"
+      got=$(awk -F "$tab" -v p="$program" '$1 == p { print $2 " s and " $3 " MiB"; found = 1; exit }
+                                           $1 == "*" && !star { star = $2 " s and " $3 " MiB" }
+                                           END { if (!found) print star }' "$work/set")
+      [ "$got" = "$want" ] ||
+        fault "$line" "sets ${got:-no limits} for \`$program\`, which is declared with $want"
+    done < "$work/limits"
+  fi
+elif [ -s "$work/limits" ]; then
+  fault "$limits_line" "\"## Limits to set\" states no \"Set T s and M MiB\" line"
+fi
 
 while IFS="$tab" read -r kind line path k input_line output_line; do
   [ "$kind" = sample ] || continue

@@ -183,7 +183,8 @@ endfunction()
 # (cmake/declarations_test.sh, on a scratch project of these helpers). Called once.
 function(add_declarations_tests)
   foreach(case IN ITEMS cases-folder-without-input hostile-folder-without-input program-declared-twice
-                       model-of-a-modelled-program model-of-no-program generated-check-of-no-program)
+                       model-of-a-modelled-program model-of-no-program generated-check-of-no-program
+                       program-without-limits limits-declared-twice)
     add_test(NAME declarations:${case}
              COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/declarations_test.sh ${PROJECT_SOURCE_DIR} ${case})
     set_tests_properties(declarations:${case} PROPERTIES LABELS declarations)

@@ -28,10 +28,9 @@ namespace judge {
 
 namespace {
 
-// A judge's limits: 2 s of CPU time, a wall cap of three times that, 256 MiB.
-constexpr double kTryCpuSeconds = 2;
+// A judge's limits are the program's own, from its task's add_limits line: CPU time, a wall cap
+// of kWallPerCpu times it, and peak memory.
 constexpr double kWallPerCpu = 3;
-constexpr long kTryMemoryMib = 256;
 constexpr unsigned long kTrySeeds = 5;
 // Of a failing run's standard error, the lines shown.
 constexpr int kShownErrorLines = 3;
@@ -48,16 +47,16 @@ const std::string kTryUsage =
     "  folder holding TASK.in, and judges each TASK.out with build/tools/check. Arguments that name\n"
     "  files here are passed as absolute paths, so a script beside you runs as it is.\n"
     "  --stdio            the solution reads standard input and writes standard output\n"
-    "  --timeout SEC      the CPU-time limit, user + system (default " + cli::number_text(kTryCpuSeconds) +
-    "); the wall cap is " + cli::number_text(kWallPerCpu) + " times it\n"
+    "  --timeout SEC      the CPU-time limit, user + system (default PROGRAM's time limit); the\n"
+    "                     wall cap is " + cli::number_text(kWallPerCpu) + " times it\n"
     "  --wall-timeout SEC the wall-time cap alone\n"
-    "  --max-rss MIB      the peak memory limit (default " + std::to_string(kTryMemoryMib) + ")\n"
+    "  --max-rss MIB      the peak memory limit (default PROGRAM's memory limit)\n"
     "  Exit 0 only when every run is OK (verdicts OK, WA, PE, TLE, MLE, RE, FAIL).\n";
 
 namespace {
 
 struct TryOptions {
-  Caps caps{kTryCpuSeconds, kTryCpuSeconds * kWallPerCpu, kTryMemoryMib * 1024};
+  Caps caps;  // a field left at 0 takes the program's limit
   bool stdio = false;
   unsigned long seeds = kTrySeeds;
   bool large = false;
@@ -67,6 +66,7 @@ struct TryOptions {
 // What the build wrote for PROGRAM, and the tools beside this one.
 struct Task {
   Jury jury;
+  Caps limits;  // the program's own: its time limit, the wall cap that follows, its memory limit
   std::string source;
   fs::path check, validate, judge;
   std::vector<fs::path> case_dirs;
@@ -92,7 +92,11 @@ fs::path tools_folder() { return try_manifest_folder().parent_path() / "tools"; 
 Task read_task(const std::string& program) {
   ProgramManifest manifest = read_program_manifest(program, kTryUsage);
   const std::vector<Record>& records = manifest.records;
-  Task t{jury_of(manifest.program), manifest.program.get("source"), tools_folder() / "check",
+  const Record& head = manifest.program;
+  Caps limits{static_cast<double>(head.count("time_ms")) / 1000, 0,
+              static_cast<long>(head.count("memory_mib")) * 1024};
+  limits.wall_seconds = limits.cpu_seconds * kWallPerCpu;
+  Task t{jury_of(head), limits, head.get("source"), tools_folder() / "check",
          tools_folder() / "validate", tools_folder() / "judge", {}, records_of(records, "stress"),
          records_of(records, "bench")};
   for (const Record& r : records_of(records, "cases")) t.case_dirs.push_back(r.get("dir"));
@@ -296,17 +300,14 @@ void add_generated(std::vector<TryInput>& inputs, const char* kind, const std::v
 
 TryOptions read_try_flags(cli::Args& args) {
   TryOptions o;
-  bool wall_given = false;
   for (std::string flag; args.next_flag(flag);) {
     if (flag == "--help") {
       std::fputs(kTryUsage.c_str(), stdout);
       std::exit(0);
     } else if (flag == "--timeout") {
       o.caps.cpu_seconds = args.seconds_value(flag);
-      if (!wall_given) o.caps.wall_seconds = o.caps.cpu_seconds * kWallPerCpu;
     } else if (flag == "--wall-timeout") {
       o.caps.wall_seconds = args.seconds_value(flag);
-      wall_given = true;
     } else if (flag == "--max-rss") {
       o.caps.memory_kib = static_cast<long>(args.count_value(flag)) * 1024;
     } else if (flag == "--seeds") {
@@ -331,6 +332,12 @@ int command_try(int argc, char** argv) {
   TryOptions o = read_try_flags(args);
   std::vector<std::string> rest = args.rest(2);
   Task t = read_task(rest[0]);
+  // The flags given, the program's limits for the rest; a CPU limit given sets the wall cap too.
+  if (o.caps.wall_seconds == 0) {
+    o.caps.wall_seconds = o.caps.cpu_seconds > 0 ? o.caps.cpu_seconds * kWallPerCpu : t.limits.wall_seconds;
+  }
+  if (o.caps.cpu_seconds == 0) o.caps.cpu_seconds = t.limits.cpu_seconds;
+  if (o.caps.memory_kib == 0) o.caps.memory_kib = t.limits.memory_kib;
   std::vector<std::string> command = resolve_command(std::vector<std::string>(rest.begin() + 1, rest.end()));
 
   std::vector<TryInput> inputs;

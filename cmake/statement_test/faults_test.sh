@@ -26,6 +26,7 @@ check() {
     no-cases) set -- --program road_solver "$solver" ;;
     *) set -- --program road_solver "$solver" "$@" ;;
   esac
+  set -- --limits road_solver 5000 256 "$@"
   sh "$statement_test" "$work/statement.md" "$road_dir" "$judge" "$@" > "$work/said" 2>&1
 }
 
@@ -64,12 +65,16 @@ no-cases	s/x/x/	27: no program of road runs the cases of tests/all/: the sample 
 true	s/x/x/	27: `road_solver` on tests/all/01-added-again-while-present: PE true on 
 solver	1s/road/tree/	1: the title is not "# road: ..."
 solver	s/^## Accepted answers$/## Answers/	21: "## Answers" is not a heading of the form, or out of its order
-solver	/^## Limits to set$/d	50: no "## Limits to set" heading
+solver	/^## Limits to set$/d	52: no "## Limits to set" heading
+solver	s/^Set 5 s and 256 MiB/Set 4 s and 256 MiB/	51: sets 4 s and 256 MiB for `road_solver`, which is declared with 5 s and 256 MiB
+solver	s/^Set 5 s and 256 MiB/Set 2 s and 256 MiB; 5 s and 256 MiB for `road_b`/	51: sets 2 s and 256 MiB for `road_solver`, which is declared with 5 s and 256 MiB
+solver	s/^Set 5 s and 256 MiB/Set five seconds/	51: "## Limits to set" opens with "Set T s and M MiB", not "Set five seconds."
+solver	/^Set 5 s/d	52: "## Limits to set" opens with "Set T s and M MiB", not "Text."
 solver	31s/~~~/~~~text/	31: sample blocks are fenced with ~~~ alone, no info string
 solver	36d	37: the block is not after "Output, `road.out`:"
 solver	37,43d	27: sample 1 has 1 ~~~ blocks, not the input and the output
-solver	27,43d	34: no sample
-solver	$a\~~~	52: a block is not closed
+solver	27,43d	36: no sample
+solver	$a\~~~	54: a block is not closed
 missing	-	1: no statement
 TABLE
 
