@@ -19,6 +19,7 @@
 #include "commands.h"
 #include "files.h"
 #include "jury.h"
+#include "solution.h"
 #include "manifest.h"
 #include "verdict.h"
 
@@ -32,8 +33,6 @@ namespace {
 // of kWallPerCpu times it, and peak memory.
 constexpr double kWallPerCpu = 3;
 constexpr unsigned long kTrySeeds = 5;
-// Of a failing run's standard error, the lines shown.
-constexpr int kShownErrorLines = 3;
 
 }  // namespace
 
@@ -132,57 +131,6 @@ std::vector<std::string> resolve_command(std::vector<std::string> command) {
   return command;
 }
 
-// A helper tool's exit status (the validator, the checker) and its first line of output; -1
-// when it did not end by itself with a status.
-int tool_status(const std::vector<std::string>& argv, const fs::path& dir, std::string& said) {
-  Outcome outcome = run_tool(argv, dir, dir / "tool.stdout", kToolWallSeconds);
-  said = tools::read_file_or_empty(dir / "tool.stdout");
-  said = said.substr(0, said.find('\n'));
-  if (outcome.cap != Cap::kNone || !outcome.started || !WIFEXITED(outcome.status)) return -1;
-  return WEXITSTATUS(outcome.status);
-}
-
-// The first lines of what a run wrote to standard error, for its verdict line.
-std::string error_lines(const std::string& text) {
-  std::istringstream in(text);
-  std::string shown;
-  int lines = 0;
-  for (std::string line; lines < kShownErrorLines && std::getline(in, line); ++lines) {
-    shown += (lines ? " | " : "") + line.substr(0, 200);
-  }
-  return shown;
-}
-
-// The solution's verdict on `input`, with `answer` the jury's answer file.
-Judgement judge_solution(const Task& t, const TryOptions& o, const std::vector<std::string>& command,
-                         const fs::path& input, const fs::path& answer, const fs::path& scratch,
-                         Outcome& outcome) {
-  Setup setup;
-  setup.task = t.jury.task;
-  setup.command = command;
-  setup.stdio = o.stdio;
-  setup.caps = o.caps;
-  JudgedRun run = run_judged(setup, &input);
-  outcome = run.outcome;
-  Judgement judgement = process_verdict(run);
-  if (judgement.verdict == Verdict::kRuntimeError && !run.stderr_text.empty()) {
-    judgement.reason += "; standard error: " + error_lines(run.stderr_text);
-  }
-  if (!judgement.ok()) return judgement;
-  if (!run.output) {
-    std::string hint = !o.stdio && !run.stdout_text.empty()
-                           ? ", but printed to standard output: --stdio may be what is meant"
-                           : "";
-    return {Verdict::kPresentation, "wrote no " + t.jury.task + ".out" + hint};
-  }
-  fs::path output = scratch / "output";
-  if (!tools::write_file(output, *run.output)) return {Verdict::kFail, "cannot keep the output in " + output.string()};
-  std::string said;
-  int status = tool_status({t.check.string(), t.jury.program, input.string(), output.string(), answer.string()},
-                           scratch, said);
-  return checker_verdict(status, said);
-}
-
 // The jury's answer to a generated input, kept in the file `answer`.
 Judgement keep_jury_answer(const Task& t, const fs::path& input, const fs::path& answer) {
   std::string bytes;
@@ -259,7 +207,14 @@ void try_input(const Task& t, const TryOptions& o, const std::vector<std::string
   if (judgement.ok() && inside != 0) judgement = {Verdict::kFail, "the validator could not read the input"};
   if (judgement.ok() && in.case_input.empty()) judgement = keep_jury_answer(t, input, answer);
   Outcome outcome;
-  if (judgement.ok()) judgement = judge_solution(t, o, command, input, answer, scratch.path(), outcome);
+  if (judgement.ok()) {
+    Setup setup;
+    setup.task = t.jury.task;
+    setup.command = command;
+    setup.stdio = o.stdio;
+    setup.caps = o.caps;
+    judgement = judge_solution(setup, input, answer, {t.check, t.jury.program}, scratch.path(), outcome);
+  }
   std::printf("%-*s %-4s %6.3f s CPU %6.3f s wall %5ld MiB  %s\n", width, in.name.c_str(),
               verdict_name(judgement.verdict), outcome.cpu_seconds, outcome.wall_seconds,
               outcome.peak_kib / 1024, judgement.reason.c_str());
