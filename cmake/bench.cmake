@@ -23,6 +23,7 @@ function(add_bench generator profile floor)
     is_deliverable(deliverable ${program})
     manifest_record(row bench generator $<TARGET_FILE:${generator}> profile ${profile})
     set_property(GLOBAL APPEND PROPERTY TRY_ROWS_${program} "${row}")
+    set_property(GLOBAL APPEND PROPERTY PACKAGE_GENERATORS_${program} ${generator})
     manifest_record(row bench task ${task} generator $<TARGET_FILE:${generator}> profile ${profile}
                     floor $<TARGET_FILE:${floor}> program $<TARGET_FILE:${program}>
                     units ${ARG_UNITS} unit ${ARG_UNIT} runs ${ARG_RUNS})

@@ -1,5 +1,5 @@
 # cmake -DPROGRAM=NAME -DSOURCE=FILE -DPLATFORM=HEADER "-DHEADERS=H1;H2" -DOUTPUT=FILE
-#       "-DDEFINES=A=1;B=2" -P submit.cmake
+#       "-DDEFINES=A=1;B=2" [-DPLATFORM_OPTIONAL=ON] -P submit.cmake
 #
 # Writes the one file to hand to a judge for PROGRAM: its variant's definitions at the top, then
 # SOURCE with its `#include "main_stack.h"` replaced by the text of HEADER (PLATFORM), and the
@@ -27,9 +27,14 @@ function(write_in text_var name content)
   set(${text_var} "${before}${content}${after}" PARENT_SCOPE)
 endfunction()
 
-file(READ ${PLATFORM} platform)
-write_in(source main_stack.h
-         "// ---- platform/main_stack.h, written in ----\n${platform}// ---- end of platform/main_stack.h ----\n")
+# A deliverable must include the platform layer; with PLATFORM_OPTIONAL (a brute solver's one
+# file for a problem package) it is written in only where the source includes it.
+string(FIND "${source}" "#include \"main_stack.h\"\n" platform_at)
+if(NOT PLATFORM_OPTIONAL OR platform_at GREATER -1)
+  file(READ ${PLATFORM} platform)
+  write_in(source main_stack.h
+           "// ---- platform/main_stack.h, written in ----\n${platform}// ---- end of platform/main_stack.h ----\n")
+endif()
 set(made_from "${task}/${source_name}")
 foreach(header IN LISTS HEADERS)
   get_filename_component(header_dir ${header} DIRECTORY)

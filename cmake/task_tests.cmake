@@ -163,6 +163,13 @@ function(add_stress name generator profile first last)
     list(APPEND programs $<TARGET_FILE:${program}>)
     manifest_record(row stress generator $<TARGET_FILE:${generator}> profile ${profile})
     set_property(GLOBAL APPEND PROPERTY TRY_ROWS_${program} "${row}")
+    set_property(GLOBAL APPEND PROPERTY PACKAGE_GENERATORS_${program} ${generator})
+    # The brute solvers a deliverable is stressed against are solutions of its package too.
+    foreach(other IN LISTS ARGN)
+      if(other MATCHES "brute" AND NOT other STREQUAL program)
+        set_property(GLOBAL APPEND PROPERTY PACKAGE_BRUTES_${program} ${other})
+      endif()
+    endforeach()
   endforeach()
   add_test(NAME stress:${name}
            COMMAND judge stress ${task} ${first} ${last} $<TARGET_FILE:${generator}> ${profile}

@@ -1,5 +1,5 @@
 // commands.h: the subcommands of the judge tool, one file each (run.cpp, stress.cpp, bench.cpp
-// for bench and scaling, answer.cpp, try.cpp), and what they share: the usage texts, the limits
+// for bench and scaling, answer.cpp, try.cpp, package.cpp), and what they share: the usage texts, the limits
 // of our own programs' runs and of the tools' runs, and the generators' inputs.
 #pragma once
 
@@ -19,6 +19,7 @@ extern const std::string kStressUsage;
 extern const std::string kBenchUsage;
 extern const std::string kScalingUsage;
 extern const std::string kAnswerUsage;
+extern const std::string kPackageUsage;
 extern const std::string kTryUsage;
 
 // A judged run of our programs (cases, stress) may take a minute of wall time; a hostile input
@@ -41,6 +42,7 @@ int command_stress(int argc, char** argv);
 int command_bench(int argc, char** argv);
 int command_scaling(int argc, char** argv);
 int command_answer(int argc, char** argv);
+int command_package(int argc, char** argv);
 int command_try(int argc, char** argv);
 
 }  // namespace judge

@@ -5,6 +5,7 @@
 //   judge bench    the benchmark table; judge scaling  the scaling series
 //   judge answer   the jury's answer to an input, for the checker
 //   judge try      any solution on a program's task, each run judged by the checker
+//   judge package  a program's problem package, for contest systems
 // `judge --help` prints every usage, `judge SUBCOMMAND --help` one. Every run goes through the
 // runner (runner.h) and says its verdict in one vocabulary (verdict.h).
 #include <cstdio>
@@ -28,6 +29,7 @@ const Subcommand kSubcommands[] = {
     {"scaling", judge::command_scaling, &judge::kScalingUsage},
     {"answer", judge::command_answer, &judge::kAnswerUsage},
     {"try", judge::command_try, &judge::kTryUsage},
+    {"package", judge::command_package, &judge::kPackageUsage},
 };
 
 void print_usages(std::FILE* to) {
