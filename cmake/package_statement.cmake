@@ -15,28 +15,13 @@
 # are looked for when the commands run, so installing them needs no reconfigure.
 #
 # add_package_statements(): the target `package_statements`, not in ALL, which writes them for
-# every deliverable P under packages/parts/P/ of the build, with the limits of the global
-# properties PROGRAM_TIME_MS_P and PROGRAM_MEMORY_MIB_P where they are set, 2000 ms and 256 MiB
-# where not; and the tests statements:contestant:P (label `statements`), which hold each cut to
+# every deliverable P under packages/parts/P/ of the build, with P's limits (add_limits), and
+# keeps their paths in the global property PACKAGE_STATEMENT_FILES_P for the packages; and the tests statements:contestant:P (label `statements`), which hold each cut to
 # its form without pandoc or Chromium (cmake/contestant_statement_test.sh). Called once, after
 # every task has declared its programs and cases.
 
 set(CHROMIUM "" CACHE FILEPATH
     "Chromium or Chrome, to print the package statements to PDF (empty: chromium on PATH)")
-
-# The limits of a program: its global properties where set, else a judge's usual 2 s and 256 MiB.
-function(program_limits program time_var memory_var)
-  get_property(time_ms GLOBAL PROPERTY PROGRAM_TIME_MS_${program})
-  get_property(memory_mib GLOBAL PROPERTY PROGRAM_MEMORY_MIB_${program})
-  if(NOT time_ms)
-    set(time_ms 2000)
-  endif()
-  if(NOT memory_mib)
-    set(memory_mib 256)
-  endif()
-  set(${time_var} ${time_ms} PARENT_SCOPE)
-  set(${memory_var} ${memory_mib} PARENT_SCOPE)
-endfunction()
 
 function(package_statement program out time_ms memory_mib outputs_var)
   get_property(task GLOBAL PROPERTY PROGRAM_TASK_${program})
@@ -70,9 +55,10 @@ function(add_package_statements)
   get_property(programs GLOBAL PROPERTY PROGRAMS)
   set(all)
   foreach(program IN LISTS programs)
-    program_limits(${program} time_ms memory_mib)
-    package_statement(${program} ${CMAKE_BINARY_DIR}/packages/parts/${program} ${time_ms}
-                      ${memory_mib} outputs)
+    program_limits(${program})
+    package_statement(${program} ${CMAKE_BINARY_DIR}/packages/parts/${program} ${TIME_MS}
+                      ${MEMORY_MIB} outputs)
+    set_property(GLOBAL PROPERTY PACKAGE_STATEMENT_FILES_${program} ${outputs})
     list(APPEND all ${outputs})
 
     get_property(task GLOBAL PROPERTY PROGRAM_TASK_${program})
@@ -89,7 +75,7 @@ function(add_package_statements)
              COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/contestant_statement_test.sh
                      ${PROJECT_SOURCE_DIR}/cmake/contestant_statement.sh
                      ${PROJECT_SOURCE_DIR}/${task}/statement.md ${program} "${others}"
-                     ${time_ms} ${memory_mib} ${case_dirs})
+                     ${TIME_MS} ${MEMORY_MIB} ${case_dirs})
     set_tests_properties(statements:contestant:${program} PROPERTIES LABELS statements)
   endforeach()
   add_custom_target(package_statements DEPENDS ${all})

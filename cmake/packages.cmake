@@ -5,7 +5,8 @@
 # being P with dashes (a package's short name takes no underscore). The package's parts come
 # from package_sources (cmake/package_sources.cmake: the checker, validator and generator as
 # files a judge compiles alone) and package_statement (cmake/package_statement.cmake: the
-# contestant's statement as LaTeX, HTML and PDF); `judge package` writes the rest from
+# contestant's statement as LaTeX, HTML and PDF, from add_package_statements, called before);
+# `judge package` writes the rest from
 # build/packages/manifests/P.tsv (judge/package.cpp): the tests, the jury's answers, the
 # solutions' tags as their runs earn them, problem.xml. The solutions are P's one file (main),
 # every other deliverable of P's task and the brute solvers P is stressed against, each as one
@@ -49,7 +50,7 @@ function(add_package program out)
   program_limits(${program})
   set(parts ${CMAKE_BINARY_DIR}/packages/parts/${program})
   package_sources(${program} ${parts} sources)
-  package_statement(${program} ${parts} ${TIME_MS} ${MEMORY_MIB} statements)
+  get_property(statements GLOBAL PROPERTY PACKAGE_STATEMENT_FILES_${program})
 
   manifest_record(head package name ${name} program ${program} task ${task}
                   path $<TARGET_FILE:${program}> source ${PROJECT_SOURCE_DIR}
