@@ -41,7 +41,7 @@ done
 build() {
   checks=$((checks + 1))
   (cd "$dir/alone" && "$compiler" -std=c++17 -O2 "${flag_words[@]}" ${3:+"$3"} "$2" -o "../$1") ||
-    fail "$compiler -std=c++17 -O2 $flags ${3:-}$2"
+    fail "$compiler -std=c++17 -O2 $flags ${3:+$3 }$2"
 }
 build check check.cpp
 build cms check.cpp -DCMS
