@@ -2,7 +2,7 @@
 // Result, the strict token reader of the output and of the jury's answer, the jury protocol of an
 // answer that is a certificate or a word for none, and the loose reader of a validated input. A
 // rule is a function of this form, named in its task's add_answer_rule line
-// (cmake/answers.cmake): the tokens rule in check/main.cpp, a task's own rule in its folder
+// (cmake/answers.cmake): the tokens rule in check/tokens.cpp, a task's own rule in its folder
 // (repair/answer.cpp, jumps/answer.cpp).
 //
 // Tokens are split by space, tab, CR and LF; a token's place is its line (by LF) and its index in

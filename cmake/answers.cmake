@@ -4,7 +4,7 @@
 
 # add_answer_rule(RULE [SOURCE FILE] PROGRAM...): the checker judges each PROGRAM's answers by
 # RULE, a function of the form check/answer.h states (answer::Rule) with that name in namespace
-# answer. RULE tokens, the jury's tokens whitespace aside, is the checker's own (check/main.cpp)
+# answer. RULE tokens, the jury's tokens whitespace aside, is the checker's own (check/tokens.cpp)
 # and takes no SOURCE; any other rule is the task's own, defined in SOURCE, a file of the task's
 # folder built into the checker. check/ builds its table from these declarations: every
 # deliverable needs one.

@@ -2,16 +2,16 @@
 # (`cmake --build build --target packages`, README's "Running a task in a contest").
 #
 # add_packages(): for every deliverable P, build/packages/NAME/ and build/packages/NAME.zip, NAME
-# being P with dashes (a package's short name takes no underscore). The package's parts come
-# from package_sources (cmake/package_sources.cmake: the checker, validator and generator as
-# files a judge compiles alone) and package_statement (cmake/package_statement.cmake: the
-# contestant's statement as LaTeX, HTML and PDF, from add_package_statements, called before);
-# `judge package` writes the rest from
-# build/packages/manifests/P.tsv (judge/package.cpp): the tests, the jury's answers, the
-# solutions' tags as their runs earn them, problem.xml. The solutions are P's one file (main),
-# every other deliverable of P's task and the brute solvers P is stressed against, each as one
-# file. The statements need pandoc and Chromium, so the target and its tests (label packages:
-# cmake/package_replay.py on each zip) are there only where both are found. Called once, after
+# being P with dashes (a package's short name takes no underscore). Its parts come from
+# add_package_sources (cmake/package_sources.cmake: the checker, validator and generator as files
+# a judge compiles alone) and add_package_statements (cmake/package_statement.cmake: the
+# contestant's statement as LaTeX, HTML and PDF), both called before; `judge package` writes the
+# rest from build/packages/manifests/P.tsv (judge/package.cpp): the tests, the jury's answers,
+# the solutions' tags as their runs earn them, problem.xml. The solutions are P's one file
+# (main), every other deliverable of P's task and the brute solvers P is stressed against, each
+# as one file. The statements need pandoc and Chromium, so the target and the replay tests
+# (cmake/package_replay.py on each zip, label packages) are there only where both are found, and
+# not in the sanitizer build, whose slow runs would measure the tags wrong. Called once, after
 # every task has declared itself.
 
 # The one-file form of the brute solver TOOL, for a package: its variant's definitions at the
@@ -49,7 +49,7 @@ function(add_package program out)
   list(REMOVE_DUPLICATES rows)
   program_limits(${program})
   set(parts ${CMAKE_BINARY_DIR}/packages/parts/${program})
-  package_sources(${program} ${parts} sources)
+  get_property(sources GLOBAL PROPERTY PACKAGE_SOURCE_FILES_${program})
   get_property(statements GLOBAL PROPERTY PACKAGE_STATEMENT_FILES_${program})
 
   manifest_record(head package name ${name} program ${program} task ${task}
@@ -123,6 +123,9 @@ endfunction()
 function(add_packages)
   find_program(PACKAGES_PANDOC pandoc)
   find_program(PACKAGES_CHROMIUM NAMES chromium chromium-browser)
+  if(SANITIZE)
+    return()
+  endif()
   if(NOT PACKAGES_PANDOC OR NOT PACKAGES_CHROMIUM)
     message(STATUS "No problem packages: their statements need pandoc and Chromium "
             "(Debian, Ubuntu: sudo apt-get install pandoc chromium)")
@@ -139,7 +142,8 @@ function(add_packages)
   # The replay of every package, as a judge uses one: the packages are built first, by a test
   # (a fixture), so that ctest alone runs them.
   add_test(NAME packages:build COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target packages)
-  set_tests_properties(packages:build PROPERTIES LABELS packages FIXTURES_SETUP packages)
+  # Alone: its many timed runs would slow the tests beside it, and be slowed by them.
+  set_tests_properties(packages:build PROPERTIES LABELS packages FIXTURES_SETUP packages RUN_SERIAL TRUE)
   foreach(program IN LISTS programs)
     string(REPLACE "_" "-" name ${program})
     add_test(NAME packages:replay:${name}

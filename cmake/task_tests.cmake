@@ -80,7 +80,8 @@ endfunction()
 # what it writes is not compared. In the plain build every program
 # also runs all of DIR under the judge's address-space limit. The validator must reject every
 # file of DIR for each deliverable. In the sanitizer build the PROGRAMs do not run the files
-# DIR/NAME.in that SANITIZE_SKIPS names, on which the sanitizers slow them past the bounds.
+# DIR/NAME.in that SANITIZE_SKIPS names, on which the sanitizers slow them past the bounds. The
+# package tests take DIR of each PROGRAM (HOSTILE_DIRS_PROGRAM) for its package's validator.
 function(add_hostile dir)
   cmake_parse_arguments(ARG "" "" "SANITIZE_SKIPS" ${ARGN})
   task_of_folder(task)
@@ -117,6 +118,7 @@ function(add_hostile dir)
       set_tests_properties(${test} PROPERTIES LABELS limits)
     endif()
     add_validation(${program} ${dir} --reject ${inputs})
+    set_property(GLOBAL APPEND PROPERTY HOSTILE_DIRS_${program} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   endforeach()
 endfunction()
 

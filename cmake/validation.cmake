@@ -57,10 +57,14 @@ endfunction()
 # add_generated_check(GENERATOR PROFILE accept|reject PROGRAM...): the inputs GENERATOR PROFILE
 # prints for seeds 1 to 3 are inside (accept) or outside (reject) the data model of every
 # PROGRAM. A profile checked with reject leaves the model by chance draws, which seeds 1 to 3
-# all make (not every seed does).
+# all make (not every seed does). The package tests take the profiles of each PROGRAM
+# (GENERATED_CHECK_PROFILES_PROGRAM) to hold its package's generator and validator to the tools.
 function(add_generated_check generator profile mode)
   task_of_folder(task)
   require_deliverables(add_generated_check ${ARGN})
+  foreach(program IN LISTS ARGN)
+    set_property(GLOBAL APPEND PROPERTY GENERATED_CHECK_PROFILES_${program} ${profile})
+  endforeach()
   set(test validate:${task}:gen-${profile}:${mode})
   add_test(NAME ${test}
            COMMAND sh ${PROJECT_SOURCE_DIR}/validate/generated.sh $<TARGET_FILE:validate>

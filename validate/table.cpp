@@ -3,8 +3,6 @@
 // checker's table (check/cases.tsv).
 #include "table.h"
 
-#include <utility>
-
 namespace {
 
 struct Entry {
@@ -24,15 +22,6 @@ Model find_model(const std::string& program) {
   for (const Entry* entry = kPrograms; entry->program; ++entry)
     if (program == entry->program) return entry->model;
   return nullptr;
-}
-
-Finding run_model(Model model, const std::string& name, std::string bytes) {
-  Reader in(name, std::move(bytes));
-  try {
-    return {true, name + ": " + model(in)};
-  } catch (const Outside& outside) {
-    return {false, outside.what()};
-  }
 }
 
 }  // namespace validate

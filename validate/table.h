@@ -6,21 +6,11 @@
 
 #include <string>
 
-#include "reader.h"
+#include "model.h"
 
 namespace validate {
 
-using Model = std::string (*)(Reader&);
-
 // The data model of `program`, or null when no program has that name.
 Model find_model(const std::string& program);
-
-struct Finding {
-  bool inside;
-  std::string line;  // "NAME: summary" or "NAME:LINE:COLUMN: message"
-};
-
-// `model` on `bytes`, the file called `name` in the finding's line.
-Finding run_model(Model model, const std::string& name, std::string bytes);
 
 }  // namespace validate

@@ -1,0 +1,92 @@
+# cmake -DWHAT=TEXT "-DPARTS=F1;F2" "-DHEADERS=H1;H2" "-DDEFINES=A=1;B=2" -DOUTPUT=FILE
+#       -P package_source.cmake
+#
+# Writes one source of a program's problem package (cmake/package_sources.cmake), which a judge
+# compiles alone: DEFINES at the top, then the files PARTS one after the other, with the first
+# include of each of HEADERS (full paths; no two of one name) replaced by that header's text and
+# its later includes dropped, as its #pragma once would. A header that no part includes is left
+# out. The file includes nothing but standard headers and builds with `g++ -std=c++17 -O2 FILE`.
+cmake_minimum_required(VERSION 3.24)
+
+# FOLDER/NAME of a file of the project, for the banners and the head.
+function(project_name out path)
+  get_filename_component(folder ${path} DIRECTORY)
+  get_filename_component(folder ${folder} NAME)
+  get_filename_component(name ${path} NAME)
+  set(${out} "${folder}/${name}" PARENT_SCOPE)
+endfunction()
+
+set(text)
+set(made_from)
+foreach(part IN LISTS PARTS)
+  project_name(shown ${part})
+  file(READ ${part} content)
+  string(APPEND text "// ---- ${shown} ----\n${content}")
+  list(APPEND made_from ${shown})
+endforeach()
+
+set(header_names)
+foreach(header IN LISTS HEADERS)
+  get_filename_component(name ${header} NAME)
+  if(name IN_LIST header_names)
+    message(FATAL_ERROR "two headers named ${name} among ${HEADERS}")
+  endif()
+  list(APPEND header_names ${name})
+endforeach()
+
+# The headers go in where they are first included, in the order of the text as it grows (a
+# header may include another); an include of one already written in is dropped.
+set(written)
+while(TRUE)
+  set(first_at -1)
+  foreach(header IN LISTS HEADERS)
+    get_filename_component(name ${header} NAME)
+    string(FIND "${text}" "#include \"${name}\"\n" at)
+    if(at GREATER -1 AND (first_at EQUAL -1 OR at LESS first_at))
+      set(first_at ${at})
+      set(first ${header})
+    endif()
+  endforeach()
+  if(first_at EQUAL -1)
+    break()
+  endif()
+  get_filename_component(name ${first} NAME)
+  set(content "")
+  if(NOT first IN_LIST written)
+    project_name(shown ${first})
+    file(READ ${first} content)
+    string(REGEX REPLACE "#pragma once\n" "" content "${content}")
+    set(content "// ---- ${shown}, written in ----\n${content}// ---- end of ${shown} ----\n")
+    list(APPEND written ${first})
+    list(APPEND made_from ${shown})
+  endif()
+  string(LENGTH "#include \"${name}\"\n" line_length)
+  string(SUBSTRING "${text}" 0 ${first_at} before)
+  math(EXPR after_at "${first_at} + ${line_length}")
+  string(SUBSTRING "${text}" ${after_at} -1 after)
+  set(text "${before}${content}${after}")
+endwhile()
+if(text MATCHES "#include \"([^\"]*)\"")
+  message(FATAL_ERROR "${WHAT}: \"${CMAKE_MATCH_1}\" is not among the headers ${HEADERS}")
+endif()
+
+# The asserts are the tests' checks: the tools are built without them (Release), and so is this.
+set(head "// ${WHAT}: made by the build from")
+set(line_length 1000)
+foreach(shown IN LISTS made_from)
+  string(LENGTH "${shown}" length)
+  math(EXPR line_length "${line_length} + ${length} + 2")
+  if(line_length GREATER 98)
+    string(APPEND head "\n//  ")
+    math(EXPR line_length "4 + ${length} + 2")
+  endif()
+  string(APPEND head " ${shown},")
+endforeach()
+string(REGEX REPLACE ",$" ";" head "${head}")
+string(APPEND head "\n// edit those, not this file.\n")
+string(APPEND head "#ifndef NDEBUG\n#define NDEBUG\n#endif\n")
+foreach(definition IN LISTS DEFINES)
+  string(REPLACE "=" " " definition "${definition}")
+  string(APPEND head "#define ${definition}\n")
+endforeach()
+file(WRITE ${OUTPUT} "${head}${text}")
