@@ -129,8 +129,9 @@ def run_solution(binary, task, test, work, seconds, memory):
     start = time.monotonic()
 
     def limit():
-        # CPU time one second past the limit ends a spinner; the limit itself is judged below.
-        resource.setrlimit(resource.RLIMIT_CPU, (int(seconds) + 1, int(seconds) + 1))
+        # A spinner gets SIGXCPU at the limit's next whole second; the limit is judged below.
+        whole = int(seconds) + (0 if seconds == int(seconds) else 1)
+        resource.setrlimit(resource.RLIMIT_CPU, (whole, whole + 1))
         os.setpgid(0, 0)
 
     process = subprocess.Popen([binary], cwd=folder, stdin=subprocess.DEVNULL,
@@ -144,10 +145,11 @@ def run_solution(binary, task, test, work, seconds, memory):
             pid, status, usage = os.wait4(process.pid, 0)
             break
         time.sleep(0.005)
-    process.returncode = 0
+    process.returncode = 0  # reaped here: Popen must not wait for it again
     cpu = usage.ru_utime + usage.ru_stime
     output = os.path.join(folder, task + ".out")
-    if cpu > seconds or time.monotonic() - start > 3 * seconds:
+    out_of_cpu = os.WIFSIGNALED(status) and os.WTERMSIG(status) in (signal.SIGXCPU, signal.SIGKILL)
+    if cpu > seconds or out_of_cpu or time.monotonic() - start > 3 * seconds:
         return "TLE", None
     if usage.ru_maxrss * 1024 > memory:
         return "MLE", None
