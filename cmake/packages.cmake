@@ -144,12 +144,26 @@ function(add_packages)
   add_test(NAME packages:build COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target packages)
   # Alone: its many timed runs would slow the tests beside it, and be slowed by them.
   set_tests_properties(packages:build PROPERTIES LABELS packages FIXTURES_SETUP packages RUN_SERIAL TRUE)
+  # The largest tests of a few packages, whose solutions run them quickly; of all with
+  # PACKAGES_REPLAY=all.
+  set(replayed_whole jumps_solver repair_d tree_solver)
   foreach(program IN LISTS programs)
     string(REPLACE "_" "-" name ${program})
+    set(large)
+    if(program IN_LIST replayed_whole)
+      set(large --large)
+    endif()
     add_test(NAME packages:replay:${name}
              COMMAND ${PACKAGES_PYTHON} ${PROJECT_SOURCE_DIR}/cmake/package_replay.py
-                     ${CMAKE_BINARY_DIR}/packages/${name}.zip)
+                     ${CMAKE_BINARY_DIR}/packages/${name}.zip ${large})
     set_tests_properties(packages:replay:${name} PROPERTIES LABELS packages
                          FIXTURES_REQUIRED packages)
   endforeach()
+  # The replay itself, on one package with one fault planted at a time.
+  add_test(NAME packages:replay-planted-faults
+           COMMAND ${PACKAGES_PYTHON} ${PROJECT_SOURCE_DIR}/cmake/package_replay_faults.py
+                   ${PROJECT_SOURCE_DIR}/cmake/package_replay.py
+                   ${CMAKE_BINARY_DIR}/packages/mushrooms-solver.zip)
+  set_tests_properties(packages:replay-planted-faults PROPERTIES LABELS packages
+                       FIXTURES_REQUIRED packages)
 endfunction()
