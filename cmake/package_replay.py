@@ -15,6 +15,7 @@ The largest tests (the generated ones of the bench, "bench profile ...") are rep
 --large only, which the build gives a few packages, or for every package with PACKAGES_REPLAY=all
 in the environment, so that the quick suite stays quick. Prints one line a check; exit 1 at the first fault, naming it."""
 
+import hashlib
 import os
 import resource
 import shutil
@@ -103,17 +104,40 @@ def check_files(root, problem):
     return tests
 
 
+def compiler_version():
+    if not hasattr(compiler_version, "text"):
+        compiler_version.text = subprocess.run(["g++", "--version"], capture_output=True).stdout
+    return compiler_version.text
+
+
 def compile_alone(root, source, work, flags=()):
-    """Compiles `source` of the archive alone, in an empty folder of its own: no include path."""
+    """Compiles `source` of the archive alone, in an empty folder of its own: no include path.
+    With a cache folder (PACKAGES_REPLAY_CACHE), a file of the same bytes compiled with the same
+    flags and compiler before, by any package's replay, is not compiled again: the packages of a
+    task share their generator and solutions."""
     name = os.path.splitext(os.path.basename(source))[0] + ("-cms" if flags else "")
+    command = ["g++", "-std=c++17", "-O2", *flags]
+    with open(os.path.join(root, source), "rb") as f:
+        key = hashlib.sha256(f.read() + " ".join(command).encode() + compiler_version()).hexdigest()
+    cache = os.environ.get("PACKAGES_REPLAY_CACHE")
+    cached = os.path.join(cache, key) if cache else None
+    if cached and os.path.isfile(cached):
+        return cached
     folder = os.path.join(work, "build-" + name)
     os.makedirs(folder)
     shutil.copy(os.path.join(root, source), folder)
     binary = os.path.join(work, name)
-    result = subprocess.run(["g++", "-std=c++17", "-O2", *flags, "-o", binary, os.path.basename(source)],
+    result = subprocess.run([*command, "-o", binary, os.path.basename(source)],
                             cwd=folder, capture_output=True, text=True)
     check(result.returncode == 0, f"{source} does not compile alone: {result.stderr[:2000]}")
-    return binary
+    if not cached:
+        return binary
+    # Another replay may write the same key at the same time: each renames a file of its own.
+    os.makedirs(cache, exist_ok=True)
+    own = f"{cached}.{os.getpid()}"
+    shutil.copy(binary, own)
+    os.replace(own, cached)
+    return cached
 
 
 def limits_of(problem):

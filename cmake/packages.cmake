@@ -157,7 +157,8 @@ function(add_packages)
              COMMAND ${PACKAGES_PYTHON} ${PROJECT_SOURCE_DIR}/cmake/package_replay.py
                      ${CMAKE_BINARY_DIR}/packages/${name}.zip ${large})
     set_tests_properties(packages:replay:${name} PROPERTIES LABELS packages
-                         FIXTURES_REQUIRED packages)
+                         FIXTURES_REQUIRED packages
+                         ENVIRONMENT PACKAGES_REPLAY_CACHE=${CMAKE_BINARY_DIR}/packages/replay-cache)
   endforeach()
   # The replay itself, on one package with one fault planted at a time.
   add_test(NAME packages:replay-planted-faults
@@ -165,5 +166,6 @@ function(add_packages)
                    ${PROJECT_SOURCE_DIR}/cmake/package_replay.py
                    ${CMAKE_BINARY_DIR}/packages/mushrooms-solver.zip)
   set_tests_properties(packages:replay-planted-faults PROPERTIES LABELS packages
-                       FIXTURES_REQUIRED packages)
+                       FIXTURES_REQUIRED packages
+                       ENVIRONMENT PACKAGES_REPLAY_CACHE=${CMAKE_BINARY_DIR}/packages/replay-cache)
 endfunction()
