@@ -137,7 +137,7 @@ class TestWriter {
 
   void add(const fs::path& input, Test test) {
     std::string bytes = tools::read_file_or_empty(input);
-    if (!taken_.insert(std::hash<std::string>()(bytes)).second) return;
+    if (!taken_.insert({bytes.size(), std::hash<std::string>()(bytes)}).second) return;
     std::string said;
     int inside = tool_status({validate_tool().string(), p_.program, input.string()}, scratch_, said);
     if (inside == 1) return;
@@ -169,7 +169,7 @@ class TestWriter {
 
   const Package& p_;
   fs::path tests_, scratch_;
-  std::set<std::size_t> taken_;
+  std::set<std::pair<std::size_t, std::size_t>> taken_;  // the inputs' sizes and hashes
 };
 
 void write_tests(const Package& p, TestWriter& writer, const fs::path& scratch) {
