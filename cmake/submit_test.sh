@@ -35,10 +35,19 @@ read -r -a flag_words <<<"$flags"  # the toolchain's options, no file names
 loader=''
 if [ -n "$wine" ]; then
   loader=$dir/under-wine
+  # A run that ends badly is run once more in a fresh start of wine, and noted in the prefix's
+  # retries.log: under load, wine has been seen to end a run with status 1 and no word, though
+  # our programs exit 0. A fault of the program's own fails the second run too.
   cat >"$loader" <<EOF
 #!/bin/sh
 WINEDEBUG=-all "$wine" "\$1"
 status=\$?
+if [ \$status != 0 ]; then
+  echo "\$(date +%T) \$PWD: $name under wine ended with \$status; run again" >>"\${WINEPREFIX:-.}/retries.log"
+  rm -f ./*.out
+  WINEDEBUG=-all "$wine" "\$1"
+  status=\$?
+fi
 for out in *.out; do
   [ -f "\$out" ] || continue
   sed 's/\r\$//' "\$out" >"\$out.lf" && mv "\$out.lf" "\$out"
