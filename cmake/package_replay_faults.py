@@ -80,6 +80,13 @@ FAULTS = [
         'std::FILE* f = std::fopen(argv[2], "rb"); char b[1 << 16]; '
         'std::size_t n = f ? std::fread(b, 1, sizeof b, f) : 0; return n > 1 && b[n - 2] == \'x\' ? 2 : 0;'))),
      "the checker judges a planted wrong answer wrong"),
+    ("a checker that finds everything wrong", lambda r: checker(r, checker_main("ifndef CMS", "return 1;")),
+     "the checker gives 1 on the jury's own answer"),
+    ("a checker that finds everything right", lambda r: checker(r, checker_main("ifndef CMS", "return 0;")),
+     "the checker gives 0, not 2, on an answer with a token after it"),
+    ("a CMS checker that scores anything 0.0",
+     lambda r: checker(r, checker_main("ifdef CMS", 'std::puts("0.0"); return 0;')),
+     "does not score the jury's answer 1.0"),
     ("a CMS checker that scores anything 1.0",
      lambda r: checker(r, checker_main("ifdef CMS", 'std::puts("1.0"); return 0;')),
      "does not score a wrong answer 0.0"),
