@@ -61,6 +61,11 @@ TAGS = {
 }
 
 
+# The limit is CPU time, as a judge's is; the wall cap only stops a run that sleeps, and is wide
+# so that replays side by side on a loaded machine see the verdicts the package was made with.
+WALL_SECONDS = 60
+
+
 class Fault(Exception):
     pass
 
@@ -164,7 +169,7 @@ def run_solution(binary, task, test, work, seconds, memory):
         pid, status, usage = os.wait4(process.pid, os.WNOHANG)
         if pid:
             break
-        if time.monotonic() - start > 3 * seconds:
+        if time.monotonic() - start > WALL_SECONDS:
             os.killpg(process.pid, signal.SIGKILL)
             pid, status, usage = os.wait4(process.pid, 0)
             break
@@ -173,7 +178,7 @@ def run_solution(binary, task, test, work, seconds, memory):
     cpu = usage.ru_utime + usage.ru_stime
     output = os.path.join(folder, task + ".out")
     out_of_cpu = os.WIFSIGNALED(status) and os.WTERMSIG(status) in (signal.SIGXCPU, signal.SIGKILL)
-    if cpu > seconds or out_of_cpu or time.monotonic() - start > 3 * seconds:
+    if cpu > seconds or out_of_cpu or time.monotonic() - start > WALL_SECONDS:
         return "TLE", None
     if usage.ru_maxrss * 1024 > memory:
         return "MLE", None

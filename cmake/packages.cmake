@@ -142,10 +142,9 @@ function(add_packages)
   # The replay of every package, as a judge uses one: the packages are built first, by a test
   # (a fixture), so that ctest alone runs them.
   add_test(NAME packages:build
-           COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target packages --parallel 2)
-  # Alone, two packages at a time: its many timed runs would slow the tests beside it, and be
-  # slowed by them. Two, not one a core: a run's wall cap is three times its CPU limit, and on a
-  # machine of fewer cores than it reports, more runs at once would stretch their wall time.
+           COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target packages --parallel 4)
+  # Alone, four packages at a time: its many timed runs would slow the tests beside it, and be
+  # slowed by them.
   set_tests_properties(packages:build PROPERTIES LABELS packages FIXTURES_SETUP packages RUN_SERIAL TRUE)
   # The largest tests of a few packages, whose solutions run them quickly; of all with
   # PACKAGES_REPLAY=all.

@@ -41,7 +41,6 @@ namespace {
 
 // Seeds of each stress profile taken as tests.
 constexpr unsigned long kStressSeeds = 3;
-constexpr double kWallPerCpu = 3;
 
 struct Test {
   std::string description;
@@ -76,7 +75,9 @@ Package read_package(const fs::path& manifest) {
             head.get("source"), {}, {}, records_of(records, "stress"), records_of(records, "bench"),
             records_of(records, "file"), {}};
   p.limits.cpu_seconds = static_cast<double>(head.count("time_ms")) / 1000;
-  p.limits.wall_seconds = p.limits.cpu_seconds * kWallPerCpu;
+  // The limit is CPU time, as a judge's is; the wall cap only stops a run that sleeps, and is wide
+  // so that packages made side by side on a loaded machine measure the same tags.
+  p.limits.wall_seconds = kToolWallSeconds;
   p.limits.memory_kib = static_cast<long>(head.count("memory_mib")) * 1024;
   for (const Record& r : records_of(records, "cases")) p.case_dirs.push_back(fs::path(r.get("dir")).lexically_normal());
   for (const Record& r : records_of(records, "solution")) {
