@@ -113,8 +113,8 @@ fence == "" && contestant {
 fence == "" && /^<!-- contestant(:.*)?$/ {
   if (open_marker != "") fault("a contestant block inside <!-- " open_marker " -->")
   contestant = 1
-  spec = $0; sub(/^<!-- contestant:?/, "", spec)
-  contestant_takes = names_program(spec)
+  names = $0; sub(/^<!-- contestant:?/, "", names)
+  contestant_takes = names_program(names)
   next
 }
 fence == "" && /^## / {

@@ -45,6 +45,7 @@ function(package_statement program out time_ms memory_mib outputs_var)
             -P ${PROJECT_SOURCE_DIR}/cmake/package_statement_files.cmake
     DEPENDS ${dir}/statement.md ${pictures} ${PROJECT_SOURCE_DIR}/cmake/contestant_statement.sh
             ${PROJECT_SOURCE_DIR}/cmake/package_statement_files.cmake
+            ${PROJECT_SOURCE_DIR}/cmake/pandoc_embed.cmake
             ${PROJECT_SOURCE_DIR}/cmake/statement.css
     COMMENT "Writing the package statement of ${program}"
     VERBATIM)

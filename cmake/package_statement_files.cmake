@@ -23,12 +23,7 @@ if(NOT CHROMIUM)
           "build the target package_statements again")
 endif()
 
-# pandoc 3 calls --self-contained --embed-resources.
-execute_process(COMMAND ${PANDOC} --version OUTPUT_VARIABLE version)
-set(embed --self-contained)
-if(version MATCHES "^pandoc[^ ]* ([0-9]+)" AND CMAKE_MATCH_1 GREATER_EQUAL 3)
-  set(embed --embed-resources)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/pandoc_embed.cmake)
 
 # The title is the statement's first line, "# TASK: title".
 file(STRINGS ${MARKDOWN} title LIMIT_COUNT 1)
@@ -48,7 +43,7 @@ if(NOT status EQUAL 0)
 endif()
 
 execute_process(
-  COMMAND ${PANDOC} --from markdown --to html5 --standalone ${embed} --mathml --fail-if-warnings
+  COMMAND ${PANDOC} --from markdown --to html5 --standalone ${EMBED} --mathml --fail-if-warnings
           --css ${CSS} --metadata "pagetitle=${title}" --resource-path ${TASK_DIR}
           --output ${HTML} ${MARKDOWN}
   RESULT_VARIABLE status)

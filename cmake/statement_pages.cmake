@@ -10,12 +10,7 @@ if(NOT PANDOC)
           "Install it (Debian, Ubuntu: sudo apt-get install pandoc) and run "
           "cmake --build build --target statements again")
 endif()
-# pandoc 3 calls --self-contained --embed-resources.
-execute_process(COMMAND ${PANDOC} --version OUTPUT_VARIABLE version)
-set(embed --self-contained)
-if(version MATCHES "^pandoc[^ ]* ([0-9]+)" AND CMAKE_MATCH_1 GREATER_EQUAL 3)
-  set(embed --embed-resources)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/pandoc_embed.cmake)
 
 file(MAKE_DIRECTORY ${OUTPUT})
 set(missing)
@@ -29,7 +24,7 @@ foreach(task IN LISTS TASKS)
   file(STRINGS ${statement} title LIMIT_COUNT 1)
   string(REGEX REPLACE "^# " "" title "${title}")
   execute_process(
-    COMMAND ${PANDOC} --from markdown --to html5 --standalone ${embed} --mathml --fail-if-warnings
+    COMMAND ${PANDOC} --from markdown --to html5 --standalone ${EMBED} --mathml --fail-if-warnings
             --css ${CSS} --metadata "pagetitle=${title}" --resource-path ${SOURCE}/${task}
             --output ${OUTPUT}/${task}.html ${statement}
     RESULT_VARIABLE status)

@@ -81,6 +81,8 @@ std::filesystem::path try_manifest_folder() {
   return self.parent_path().parent_path() / "try";
 }
 
+std::filesystem::path tools_folder() { return try_manifest_folder().parent_path() / "tools"; }
+
 namespace {
 
 // The programs of every manifest, by task, for a usage error.

@@ -37,6 +37,9 @@ std::vector<Record> read_manifest(const std::filesystem::path& path);
 // running tool lives). A tool that cannot find its own path stops (exit 2).
 std::filesystem::path try_manifest_folder();
 
+// The tools' folder (build/tools: the checker, the validator, judge itself), beside it.
+std::filesystem::path tools_folder();
+
 // The build's try/PROGRAM.tsv: its one record of kind "program" (name, task, path, source) and
 // all its records.
 struct ProgramManifest {

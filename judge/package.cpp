@@ -59,6 +59,7 @@ struct Package {
   std::vector<fs::path> case_dirs;
   std::vector<Record> stress, bench, files;
   std::vector<Solution> solutions;
+  std::string statement;  // TASK/statement.md: its title and its samples
 };
 
 [[noreturn]] void fail(const std::string& why) {
@@ -73,7 +74,7 @@ Package read_package(const fs::path& manifest) {
   const Record& head = heads[0];
   Package p{head.get("name"), head.get("program"), head.get("task"), head.get("path"),
             head.get("source"), {}, {}, records_of(records, "stress"), records_of(records, "bench"),
-            records_of(records, "file"), {}};
+            records_of(records, "file"), {}, ""};
   p.limits.cpu_seconds = static_cast<double>(head.count("time_ms")) / 1000;
   // The limit is CPU time, as a judge's is; the wall cap only stops a run that sleeps, and is wide
   // so that packages made side by side on a loaded machine measure the same tags.
@@ -83,20 +84,20 @@ Package read_package(const fs::path& manifest) {
   for (const Record& r : records_of(records, "solution")) {
     p.solutions.push_back({r.get("name"), r.get("path"), r.get("source"), ""});
   }
+  p.statement = tools::read_file_or_empty(fs::path(p.root) / p.task / "statement.md");
   return p;
 }
 
 // The statement's first line, "# TASK: title", without its "# ".
 std::string title_of(const Package& p) {
-  std::string text = tools::read_file_or_empty(fs::path(p.root) / p.task / "statement.md");
-  std::string first = text.substr(0, text.find('\n'));
+  std::string first = p.statement.substr(0, p.statement.find('\n'));
   return first.rfind("# ", 0) == 0 ? first.substr(2) : p.task;
 }
 
 // The inputs of the statement's samples ("### Sample N: `PATH`") that the program's groups hold.
 std::vector<fs::path> sample_inputs(const Package& p) {
   const fs::path task_dir = fs::path(p.root) / p.task;
-  std::string text = tools::read_file_or_empty(task_dir / "statement.md");
+  const std::string& text = p.statement;
   std::vector<fs::path> samples;
   const std::string head = "### Sample ";
   for (std::size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
@@ -166,7 +167,7 @@ class TestWriter {
   std::vector<Test> tests;
 
  private:
-  fs::path validate_tool() const { return try_manifest_folder().parent_path() / "tools" / "validate"; }
+  fs::path validate_tool() const { return tools_folder() / "validate"; }
 
   const Package& p_;
   fs::path tests_, scratch_;
@@ -231,7 +232,7 @@ std::string measure_tag(const Package& p, const std::string& path, const TestWri
   setup.command = {path};
   setup.caps = p.limits;
   std::set<Verdict> verdicts;
-  const Checker checker{try_manifest_folder().parent_path() / "tools" / "check", p.program};
+  const Checker checker{tools_folder() / "check", p.program};
   for (std::size_t number = 1; number <= writer.tests_written(); ++number) {
     fs::path input = writer.test_path(number), answer = input;
     answer += ".a";

@@ -85,9 +85,6 @@ struct Tally {
   std::string first_failure;
 };
 
-// The checker and the validator, beside the manifests' folder.
-fs::path tools_folder() { return try_manifest_folder().parent_path() / "tools"; }
-
 Task read_task(const std::string& program) {
   ProgramManifest manifest = read_program_manifest(program, kTryUsage);
   const std::vector<Record>& records = manifest.records;

@@ -1,12 +1,12 @@
 // verdict.cpp: the mapping from a run's outcome, and the checker's exit status, to the verdicts.
 #include "verdict.h"
 
-#include <cstdio>
 #include <sstream>
 
 #include <sys/wait.h>
 
 #include "checker_exit.h"
+#include "cli.h"
 
 namespace judge {
 
@@ -14,12 +14,6 @@ namespace {
 
 // What a run printed, shown after its reason: enough to see a message, never a flood.
 constexpr std::size_t kShownPrintedBytes = 4000;
-
-std::string seconds_text(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", seconds);
-  return text;
-}
 
 }  // namespace
 
@@ -41,18 +35,18 @@ Judgement process_verdict(const JudgedRun& run) {
   const Caps& caps = run.setup.caps;
   if (!outcome.started) return {Verdict::kFail, "could not start"};
   if (outcome.cap == Cap::kCpu) {
-    return {Verdict::kTimeLimit, "killed past the CPU-time limit of " + seconds_text(caps.cpu_seconds) + " s"};
+    return {Verdict::kTimeLimit, "killed past the CPU-time limit of " + cli::number_text(caps.cpu_seconds) + " s"};
   }
   if (outcome.cap == Cap::kWall) {
-    return {Verdict::kTimeLimit, "killed past the wall-time cap of " + seconds_text(caps.wall_seconds) + " s"};
+    return {Verdict::kTimeLimit, "killed past the wall-time cap of " + cli::number_text(caps.wall_seconds) + " s"};
   }
   if (outcome.cap == Cap::kMemory) {
     return {Verdict::kMemoryLimit, "killed at a peak memory above " + std::to_string(caps.memory_kib / 1024) + " MiB"};
   }
   // A run may end between two looks at it, past a cap all the same.
   if (caps.cpu_seconds > 0 && outcome.cpu_seconds > caps.cpu_seconds) {
-    return {Verdict::kTimeLimit, "CPU time " + seconds_text(outcome.cpu_seconds) + " s, above the limit of " +
-                                     seconds_text(caps.cpu_seconds) + " s"};
+    return {Verdict::kTimeLimit, "CPU time " + cli::number_text(outcome.cpu_seconds) + " s, above the limit of " +
+                                     cli::number_text(caps.cpu_seconds) + " s"};
   }
   if (caps.memory_kib > 0 && outcome.peak_kib > caps.memory_kib) {
     return {Verdict::kMemoryLimit, "peak memory " + std::to_string(outcome.peak_kib / 1024) +
