@@ -26,7 +26,7 @@ stand_in() {
   path=$(sed -n "s|^program${tab}.*${tab}path=\([^${tab}]*\).*|\1|p" "$manifest")
   [ -n "$path" ] || { echo "FAIL: no program record in $manifest"; exit 1; }
   mkdir -p "$dir/tree/tools" "$dir/tree/try"
-  [ -x "$dir/tree/tools/judge" ] || cp "$judge" "$dir/tree/tools/judge"
+  [ -x "$dir/tree/tools/judge" ] || cp "$judge" "$(dirname "$judge")/run_init" "$dir/tree/tools/"
   sed "s|$path|$dir/stand-in|g" "$manifest" > "$dir/tree/try/$1.tsv"
   printf '#!/bin/sh\n%s\n' "$2" > "$dir/stand-in"
   chmod +x "$dir/stand-in"

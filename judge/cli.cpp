@@ -29,13 +29,31 @@ unsigned long parse_count(const std::string& text, const std::string& what, cons
   return std::strtoul(text.c_str(), nullptr, 10);
 }
 
-double parse_seconds(const std::string& text, const std::string& what, const std::string& usage) {
-  char* end = nullptr;
-  errno = 0;
-  double seconds = text.empty() || text[0] == ' ' ? 0 : std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || errno != 0 || !(seconds > 0) || seconds > 1e6) {
-    usage_error(what + " takes seconds above 0, not \"" + text + "\"", usage);
+unsigned long parse_count_in(const std::string& text, const std::string& what, unsigned long least,
+                             unsigned long most, const std::string& usage) {
+  unsigned long count = is_count(text) ? std::strtoul(text.c_str(), nullptr, 10) : 0;
+  if (!is_count(text) || count < least || count > most) {
+    usage_error(what + " takes a whole number from " + std::to_string(least) + " to " + std::to_string(most) +
+                    ", not \"" + text + "\"",
+                usage);
   }
+  return count;
+}
+
+// Digits with at most one point among them ("2", "0.5", ".5", "2."): strtod alone would take
+// a sign, spaces, hexadecimal, exponents, "inf" and "nan" too.
+bool is_decimal(const std::string& text) {
+  std::size_t digits = 0, points = 0;
+  for (char c : text) {
+    digits += c >= '0' && c <= '9';
+    points += c == '.';
+  }
+  return digits > 0 && digits + points == text.size() && points <= 1;
+}
+
+double parse_seconds(const std::string& text, const std::string& what, const std::string& usage) {
+  double seconds = is_decimal(text) ? std::strtod(text.c_str(), nullptr) : 0;
+  if (!(seconds > 0) || seconds > 1e6) usage_error(what + " takes seconds above 0, not \"" + text + "\"", usage);
   return seconds;
 }
 
@@ -59,6 +77,10 @@ std::string Args::value(const std::string& flag) {
 }
 
 unsigned long Args::count_value(const std::string& flag) { return parse_count(value(flag), flag, usage_); }
+
+unsigned long Args::count_value(const std::string& flag, unsigned long least, unsigned long most) {
+  return parse_count_in(value(flag), flag, least, most, usage_);
+}
 
 double Args::seconds_value(const std::string& flag) { return parse_seconds(value(flag), flag, usage_); }
 

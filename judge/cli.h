@@ -17,6 +17,7 @@ class Args {
   // The value after the flag just taken, as text, a count or seconds above 0.
   std::string value(const std::string& flag);
   unsigned long count_value(const std::string& flag);
+  unsigned long count_value(const std::string& flag, unsigned long least, unsigned long most);
   double seconds_value(const std::string& flag);
   // The arguments left, which must be at least `least` (a usage error otherwise).
   std::vector<std::string> rest(std::size_t least);
@@ -38,7 +39,13 @@ std::string number_text(double value);
 bool is_count(const std::string& text);
 // A whole non-negative decimal number (no sign, no space), or a usage error naming `what`.
 unsigned long parse_count(const std::string& text, const std::string& what, const std::string& usage);
-// Seconds above 0 as a decimal ("2", "0.5"), or a usage error naming `what`.
+// A count from `least` to `most`, or a usage error naming `what`.
+unsigned long parse_count_in(const std::string& text, const std::string& what, unsigned long least,
+                             unsigned long most, const std::string& usage);
+// The most MiB (or KiB) a size flag takes: 1 TiB, far past any machine's memory, and small
+// enough that the size in bytes fits 64 bits.
+constexpr unsigned long kMostMib = 1UL << 20;
+// Seconds above 0 as a plain decimal ("2", "0.5"), or a usage error naming `what`.
 double parse_seconds(const std::string& text, const std::string& what, const std::string& usage);
 // The environment variable `name` as a count, `fallback` when it is unset; a usage error when it
 // is set to anything else.

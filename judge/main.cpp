@@ -8,8 +8,11 @@
 //   judge package  a program's problem package, for contest systems
 // `judge --help` prints every usage, `judge SUBCOMMAND --help` one. Every run goes through the
 // runner (runner.h) and says its verdict in one vocabulary (verdict.h).
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <string>
 
 #include "commands.h"
@@ -38,6 +41,24 @@ void print_usages(std::FILE* to) {
 
 bool asks_for_help(const char* arg) { return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0; }
 
+// A subcommand to its end. A termination signal kills the run under way and ends the judge by
+// that signal, once the stack is unwound and every temporary folder removed; a failure of the
+// judge itself (a folder that cannot be made, memory) is exit 2 with its reason.
+int run_subcommand(const Subcommand& subcommand, int argc, char** argv) {
+  judge::stop_on_termination_signals();
+  try {
+    return subcommand.run(argc, argv);
+  } catch (const judge::Stopped& stopped) {
+    std::signal(stopped.signal, SIG_DFL);
+    std::raise(stopped.signal);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "judge: out of memory\n");
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "judge: %s\n", e.what());
+  }
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +72,7 @@ int main(int argc, char** argv) {
       std::fputs(subcommand.usage->c_str(), stdout);
       return 0;
     }
-    return subcommand.run(argc - 2, argv + 2);
+    return run_subcommand(subcommand, argc - 2, argv + 2);
   }
   std::fprintf(stderr, argc < 2 ? "judge: no subcommand\n" : "judge: no subcommand %s\n", argv[argc < 2 ? 0 : 1]);
   print_usages(stderr);

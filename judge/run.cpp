@@ -35,6 +35,9 @@ const std::string kRunUsage =
 
 namespace {
 
+// The most descriptors --nofile-limit takes (the kernel's own ceiling, nr_open, by default).
+constexpr unsigned long kMostOpenFiles = 1UL << 20;
+
 struct RunOptions {
   std::string expect;  // a file that TASK.out must equal
   bool expect_beside = false;
@@ -62,18 +65,19 @@ void read_run_flags(cli::Args& args, RunOptions& o) {
     } else if (flag == "--timeout") {
       o.setup.caps.wall_seconds = args.seconds_value(flag);
     } else if (flag == "--max-rss") {
-      o.setup.caps.memory_kib = static_cast<long>(args.count_value(flag)) * 1024;
+      o.setup.caps.memory_kib = static_cast<long>(args.count_value(flag, 1, cli::kMostMib)) * 1024;
     } else if (flag == "--stack-limit") {
       std::string limits = args.value(flag);
       std::size_t colon = limits.find(':');
-      o.setup.rlimits.stack_soft = cli::parse_count(limits.substr(0, colon), flag, kRunUsage) << 10;
-      o.setup.rlimits.stack_hard =
-          colon == std::string::npos ? RLIM_INFINITY
-                                     : cli::parse_count(limits.substr(colon + 1), flag, kRunUsage) << 10;
+      auto kib = [&](const std::string& text) {
+        return static_cast<rlim_t>(cli::parse_count_in(text, flag, 1, cli::kMostMib << 10, kRunUsage)) << 10;
+      };
+      o.setup.rlimits.stack_soft = kib(limits.substr(0, colon));
+      o.setup.rlimits.stack_hard = colon == std::string::npos ? RLIM_INFINITY : kib(limits.substr(colon + 1));
     } else if (flag == "--as-limit") {
-      o.setup.rlimits.address_space = args.count_value(flag) << 20;
+      o.setup.rlimits.address_space = static_cast<rlim_t>(args.count_value(flag, 1, cli::kMostMib)) << 20;
     } else if (flag == "--nofile-limit") {
-      o.setup.rlimits.open_files = args.count_value(flag);
+      o.setup.rlimits.open_files = args.count_value(flag, 1, kMostOpenFiles);
     } else if (flag == "--preload") {
       o.setup.preload = std::filesystem::absolute(args.value(flag)).string();
     } else if (flag == "--loader") {

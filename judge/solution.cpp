@@ -40,27 +40,28 @@ int tool_status(const std::vector<std::string>& argv, const fs::path& dir, std::
 
 Judgement judge_solution(const Setup& setup, const fs::path& input, const fs::path& answer,
                          const Checker& checker, const fs::path& scratch, Outcome& outcome) {
-  JudgedRun run = run_judged(setup, &input);
+  Setup moved = setup;
+  moved.output_file = scratch / "output";
+  JudgedRun run = run_judged(moved, &input);
   outcome = run.outcome;
   Judgement judgement = process_verdict(run);
   if (judgement.verdict == Verdict::kRuntimeError && !run.stderr_text.empty()) {
     judgement.reason += "; standard error: " + error_lines(run.stderr_text);
   }
   if (!judgement.ok()) return judgement;
-  if (!run.output) {
+  if (!run.output_not_regular.empty()) {
+    return {Verdict::kPresentation, setup.task + ".out is " + run.output_not_regular};
+  }
+  if (!run.wrote_output) {
     std::string hint = !setup.stdio && !run.stdout_text.empty()
                            ? ", but printed to standard output: --stdio may be what is meant"
                            : "";
     return {Verdict::kPresentation, "wrote no " + setup.task + ".out" + hint};
   }
-  fs::path output = scratch / "output";
-  if (!tools::write_file(output, *run.output)) {
-    return {Verdict::kFail, "cannot keep the output in " + output.string()};
-  }
   std::string said;
   int status = tool_status(
-      {checker.tool.string(), checker.program, input.string(), output.string(), answer.string()}, scratch,
-      said);
+      {checker.tool.string(), checker.program, input.string(), moved.output_file.string(), answer.string()},
+      scratch, said);
   return checker_verdict(status, said);
 }
 

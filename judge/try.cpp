@@ -33,29 +33,37 @@ namespace {
 // of kWallPerCpu times it, and peak memory.
 constexpr double kWallPerCpu = 3;
 constexpr unsigned long kTrySeeds = 5;
+// A try runs at most this many seeds of a profile, a bound on its length.
+constexpr unsigned long kMostSeeds = 1000000;
 
 }  // namespace
 
 const std::string kTryUsage =
     "usage: judge try [--stdio] [--seeds N] [--large] [--no-cases] [--timeout SEC]\n"
-    "                 [--wall-timeout SEC] [--max-rss MIB] PROGRAM COMMAND...\n"
+    "                 [--wall-timeout SEC] [--max-rss MIB] [--output-limit MIB] PROGRAM COMMAND...\n"
     "  Runs COMMAND, a solution of PROGRAM's task in any language (./sol, python3 sol.py,\n"
     "  java -cp . Main), on every case of PROGRAM's groups, on seeds 1 to N (default " +
     std::to_string(kTrySeeds) + ") of each\n"
     "  stress profile PROGRAM takes part in and, with --large, on its bench inputs, each in a fresh\n"
     "  folder holding TASK.in, and judges each TASK.out with build/tools/check. Arguments that name\n"
-    "  files here are passed as absolute paths, so a script beside you runs as it is.\n"
+    "  files here are passed as absolute paths, so a script beside you runs as it is. Each run is\n"
+    "  sandboxed where the system allows: it sees the files its command names, the rest read-only,\n"
+    "  no temporary folder, no network, and all it starts ends with it.\n"
     "  --stdio            the solution reads standard input and writes standard output\n"
     "  --timeout SEC      the CPU-time limit, user + system (default PROGRAM's time limit); the\n"
     "                     wall cap is " + cli::number_text(kWallPerCpu) + " times it\n"
     "  --wall-timeout SEC the wall-time cap alone\n"
-    "  --max-rss MIB      the peak memory limit (default PROGRAM's memory limit)\n"
-    "  Exit 0 only when every run is OK (verdicts OK, WA, PE, TLE, MLE, RE, FAIL).\n";
+    "  --max-rss MIB      the peak memory limit, all the run's processes summed (default\n"
+    "                     PROGRAM's memory limit)\n"
+    "  --output-limit MIB the output's size limit (default " + std::to_string(kOutputLimitBytes >> 20) + ")\n"
+    "  Exit 0 only when every run is OK (verdicts OK, WA, PE, TLE, MLE, OLE, RE, FAIL).\n";
 
 namespace {
 
 struct TryOptions {
   Caps caps;  // a field left at 0 takes the program's limit
+  std::uintmax_t output_limit_bytes = kOutputLimitBytes;
+  bool sandboxed = false;
   bool stdio = false;
   unsigned long seeds = kTrySeeds;
   bool large = false;
@@ -99,12 +107,19 @@ Task read_task(const std::string& program) {
   return t;
 }
 
+// Whether `path` is a file that can be executed: a folder passes access(X_OK) too.
+bool is_executable_file(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec) && access(path.c_str(), X_OK) == 0;
+}
+
 // The command as it runs in a fresh folder: its first word a path (from PATH when it holds no
 // '/'), and every later word that names a file or folder here made absolute.
 std::vector<std::string> resolve_command(std::vector<std::string> command) {
   std::string& first = command[0];
+  if (first.empty()) cli::usage_error("COMMAND is empty", kTryUsage);
   if (first.find('/') != std::string::npos) {
-    if (access(first.c_str(), X_OK) != 0) cli::usage_error("cannot execute " + first, kTryUsage);
+    if (!is_executable_file(first)) cli::usage_error("cannot execute " + first + ": not an executable file", kTryUsage);
     first = fs::absolute(first).string();
   } else {
     const char* path = std::getenv("PATH");
@@ -112,7 +127,7 @@ std::vector<std::string> resolve_command(std::vector<std::string> command) {
     bool found = false;
     for (std::string dir; !found && std::getline(dirs, dir, ':');) {
       fs::path candidate = fs::path(dir.empty() ? "." : dir) / first;
-      if (access(candidate.c_str(), X_OK) == 0) {
+      if (is_executable_file(candidate)) {
         first = fs::absolute(candidate).string();
         found = true;
       }
@@ -138,8 +153,26 @@ Judgement keep_jury_answer(const Task& t, const fs::path& input, const fs::path&
   return judgement;
 }
 
+// A word as a shell reads it back: bare when it is safe, else in single quotes; a word with a
+// control character (a newline, say) as $'...' with escapes, so that each command stays on one
+// line (bash, ksh and zsh read it).
+bool is_control(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
 std::string quoted(const std::string& word) {
-  if (word.find_first_of(" \t'\"\\$`;&|<>()*?[]#~") == std::string::npos && !word.empty()) return word;
+  if (std::any_of(word.begin(), word.end(), is_control)) {
+    std::string q = "$'";
+    for (char c : word) {
+      char escaped[8];
+      if (is_control(c) || c == '\'' || c == '\\') {
+        std::snprintf(escaped, sizeof escaped, "\\%03o", static_cast<unsigned char>(c));
+        q += escaped;
+      } else {
+        q += c;
+      }
+    }
+    return q + "'";
+  }
+  if (word.find_first_of(" \t'\"\\$`;&|<>()*?[]#~{}!") == std::string::npos && !word.empty()) return word;
   std::string q = "'";
   for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
@@ -210,6 +243,9 @@ void try_input(const Task& t, const TryOptions& o, const std::vector<std::string
     setup.command = command;
     setup.stdio = o.stdio;
     setup.caps = o.caps;
+    setup.output_limit_bytes = o.output_limit_bytes;
+    setup.sandboxed = o.sandboxed;
+    setup.hidden = t.case_dirs;
     judgement = judge_solution(setup, input, answer, {t.check, t.jury.program}, scratch.path(), outcome);
   }
   std::printf("%-*s %-4s %6.3f s CPU %6.3f s wall %5ld MiB  %s\n", width, in.name.c_str(),
@@ -239,15 +275,25 @@ std::vector<TryInput> case_inputs(const Task& t) {
   return inputs;
 }
 
-void add_generated(std::vector<TryInput>& inputs, const char* kind, const std::vector<Record>& rows,
-                   unsigned long seeds) {
-  for (const Record& row : rows) {
-    for (unsigned long seed = 1; seed <= seeds; ++seed) {
-      std::string name = std::string(kind) + " " + fs::path(row.get("generator")).filename().string() + " " +
-                         row.get("profile") + " " + std::to_string(seed);
-      inputs.push_back({name, {}, {}, row.get("generator"), row.get("profile"), std::to_string(seed)});
+// The generated input of `kind` ("stress", "bench") by `row` and `seed`.
+TryInput generated_input(const char* kind, const Record& row, unsigned long seed) {
+  std::string name = std::string(kind) + " " + fs::path(row.get("generator")).filename().string() + " " +
+                     row.get("profile") + " " + std::to_string(seed);
+  return {name, {}, {}, row.get("generator"), row.get("profile"), std::to_string(seed)};
+}
+
+// The widest name of the inputs: the cases' and the generated ones', whose widest has the
+// largest seed. The generated inputs are made as they are run, never held all at once.
+int name_width(const std::vector<TryInput>& cases, const std::vector<std::pair<const char*, const std::vector<Record>*>>& kinds,
+               const std::vector<unsigned long>& seeds) {
+  std::size_t width = 0;
+  for (const TryInput& in : cases) width = std::max(width, in.name.size());
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    for (const Record& row : *kinds[k].second) {
+      if (seeds[k] > 0) width = std::max(width, generated_input(kinds[k].first, row, seeds[k]).name.size());
     }
   }
+  return static_cast<int>(width);
 }
 
 TryOptions read_try_flags(cli::Args& args) {
@@ -261,9 +307,11 @@ TryOptions read_try_flags(cli::Args& args) {
     } else if (flag == "--wall-timeout") {
       o.caps.wall_seconds = args.seconds_value(flag);
     } else if (flag == "--max-rss") {
-      o.caps.memory_kib = static_cast<long>(args.count_value(flag)) * 1024;
+      o.caps.memory_kib = static_cast<long>(args.count_value(flag, 1, cli::kMostMib)) * 1024;
+    } else if (flag == "--output-limit") {
+      o.output_limit_bytes = static_cast<std::uintmax_t>(args.count_value(flag, 1, cli::kMostMib)) << 20;
     } else if (flag == "--seeds") {
-      o.seeds = args.count_value(flag);
+      o.seeds = args.count_value(flag, 0, kMostSeeds);
     } else if (flag == "--stdio") {
       o.stdio = true;
     } else if (flag == "--large") {
@@ -292,15 +340,25 @@ int command_try(int argc, char** argv) {
   if (o.caps.memory_kib == 0) o.caps.memory_kib = t.limits.memory_kib;
   std::vector<std::string> command = resolve_command(std::vector<std::string>(rest.begin() + 1, rest.end()));
 
-  std::vector<TryInput> inputs;
-  if (o.cases) inputs = case_inputs(t);
-  add_generated(inputs, "stress", t.stress, o.seeds);
-  if (o.large) add_generated(inputs, "bench", t.bench, 1);
-  int width = 0;
-  for (const TryInput& in : inputs) width = std::max(width, static_cast<int>(in.name.size()));
+  // Said first, before any run: a verdict of an unsandboxed run is worth less.
+  o.sandboxed = sandbox_unavailable().empty();
+  if (!o.sandboxed) std::printf("runs are not sandboxed: %s\n", sandbox_unavailable().c_str());
+
+  std::vector<TryInput> cases;
+  if (o.cases) cases = case_inputs(t);
+  const std::vector<std::pair<const char*, const std::vector<Record>*>> kinds{{"stress", &t.stress}, {"bench", &t.bench}};
+  const std::vector<unsigned long> seeds{o.seeds, o.large ? 1UL : 0UL};
+  const int width = name_width(cases, kinds, seeds);
 
   Tally tally;
-  for (const TryInput& in : inputs) try_input(t, o, command, in, width, tally);
+  for (const TryInput& in : cases) try_input(t, o, command, in, width, tally);
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    for (const Record& row : *kinds[k].second) {
+      for (unsigned long seed = 1; seed <= seeds[k]; ++seed) {
+        try_input(t, o, command, generated_input(kinds[k].first, row, seed), width, tally);
+      }
+    }
+  }
 
   int ok = 0;
   std::string counts;

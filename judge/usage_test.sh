@@ -33,7 +33,25 @@ expect 2 'LAST takes a whole number of 0 or more, not "5x"' "$judge" stress nand
 expect 2 'SCALING_QUICK is 1 or 0, not 2' env SCALING_QUICK=2 "$judge" scaling "$manifest" /dev/null
 expect 2 '--timeout takes seconds above 0, not "0"' "$judge" try --timeout 0 nand_b ./solution
 expect 2 '--wall-timeout takes seconds above 0, not "soon"' "$judge" try --wall-timeout soon nand_b ./solution
-expect 2 '--seeds takes a whole number of 0 or more, not "-1"' "$judge" try --seeds -1 nand_b ./solution
+expect 2 '--seeds takes a whole number from 0 to 1000000, not "-1"' "$judge" try --seeds -1 nand_b ./solution
+# Sizes and counts within bounds, so that none wraps when it is made bytes; seconds in plain
+# decimal; a COMMAND that is no executable file.
+expect 2 '--seeds takes a whole number from 0 to 1000000, not "999999999999999999"' \
+  "$judge" try --seeds 999999999999999999 nand_b ./solution
+expect 2 '--max-rss takes a whole number from 1 to 1048576, not "0"' "$judge" try --max-rss 0 nand_b ./solution
+expect 2 '--max-rss takes a whole number from 1 to 1048576, not "18014398509481985"' \
+  "$judge" run --max-rss 18014398509481985 program nand input
+expect 2 '--output-limit takes a whole number from 1 to 1048576, not "0"' "$judge" try --output-limit 0 nand_b ./solution
+expect 2 '--as-limit takes a whole number from 1 to 1048576, not "17592186044417"' \
+  "$judge" run --as-limit 17592186044417 program nand input
+expect 2 '--stack-limit takes a whole number from 1 to 1073741824, not "18014398509481985"' \
+  "$judge" run --stack-limit 8192:18014398509481985 program nand input
+expect 2 '--nofile-limit takes a whole number from 1 to 1048576, not "0"' "$judge" run --nofile-limit 0 program nand input
+expect 2 '--timeout takes seconds above 0, not "0x1"' "$judge" try --timeout 0x1 nand_b ./solution
+expect 2 '--wall-timeout takes seconds above 0, not "+2"' "$judge" try --wall-timeout +2 nand_b ./solution
+expect 2 '--timeout takes seconds above 0, not "1e1"' "$judge" run --timeout 1e1 program nand input
+expect 2 'cannot execute /: not an executable file' "$judge" try nand_b /
+expect 2 'COMMAND is empty' "$judge" try nand_b ''
 expect 2 '--timeout takes seconds above 0, not "1s"' "$judge" run --timeout 1s program nand input
 expect 2 '--generate'"'"'s SEED takes a whole number of 0 or more, not "one"' \
   "$judge" run --generate gen multi one program nand

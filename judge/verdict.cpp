@@ -1,6 +1,8 @@
 // verdict.cpp: the mapping from a run's outcome, and the checker's exit status, to the verdicts.
 #include "verdict.h"
 
+#include <csignal>
+#include <cstdint>
 #include <sstream>
 
 #include <sys/wait.h>
@@ -15,6 +17,12 @@ namespace {
 // What a run printed, shown after its reason: enough to see a message, never a flood.
 constexpr std::size_t kShownPrintedBytes = 4000;
 
+// "256 MiB", or the bytes when they are no whole number of MiB.
+std::string bytes_text(std::uintmax_t bytes) {
+  if (bytes % (1 << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
+
 }  // namespace
 
 const char* verdict_name(Verdict verdict) {
@@ -24,6 +32,7 @@ const char* verdict_name(Verdict verdict) {
     case Verdict::kPresentation: return "PE";
     case Verdict::kTimeLimit: return "TLE";
     case Verdict::kMemoryLimit: return "MLE";
+    case Verdict::kOutputLimit: return "OLE";
     case Verdict::kRuntimeError: return "RE";
     case Verdict::kFail: return "FAIL";
   }
@@ -33,7 +42,7 @@ const char* verdict_name(Verdict verdict) {
 Judgement process_verdict(const JudgedRun& run) {
   const Outcome& outcome = run.outcome;
   const Caps& caps = run.setup.caps;
-  if (!outcome.started) return {Verdict::kFail, "could not start"};
+  if (!outcome.started) return {Verdict::kFail, outcome.death()};
   if (outcome.cap == Cap::kCpu) {
     return {Verdict::kTimeLimit, "killed past the CPU-time limit of " + cli::number_text(caps.cpu_seconds) + " s"};
   }
@@ -52,6 +61,10 @@ Judgement process_verdict(const JudgedRun& run) {
     return {Verdict::kMemoryLimit, "peak memory " + std::to_string(outcome.peak_kib / 1024) +
                                        " MiB, above the limit of " + std::to_string(caps.memory_kib / 1024) + " MiB"};
   }
+  const bool past_output_limit = WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGXFSZ;
+  if (past_output_limit || run.output_limit_reached) {
+    return {Verdict::kOutputLimit, "output past the limit of " + bytes_text(run.setup.output_limit_bytes)};
+  }
   std::string death = outcome.death();
   if (!death.empty()) return {Verdict::kRuntimeError, death};
   return {Verdict::kOk, ""};
@@ -64,6 +77,8 @@ Judgement clean_run_verdict(const JudgedRun& run, const std::string* expected) {
     judgement = {Verdict::kPresentation, "printed to standard output or error"};
   } else if (judgement.ok() && !run.stray_files.empty()) {
     judgement = {Verdict::kPresentation, "left file " + run.stray_files.front()};
+  } else if (judgement.ok() && !run.output_not_regular.empty()) {
+    judgement = {Verdict::kPresentation, task + ".out is " + run.output_not_regular};
   } else if (judgement.ok() && expected && !run.output) {
     judgement = {Verdict::kPresentation, "wrote no " + task + ".out"};
   } else if (judgement.ok() && expected && *run.output != *expected) {

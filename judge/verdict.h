@@ -1,5 +1,5 @@
 // verdict.h: the one vocabulary of every judged run (judge run, stress, try and their tests):
-// OK, WA, PE, TLE, MLE, RE or FAIL, each with a reason line.
+// OK, WA, PE, TLE, MLE, OLE, RE or FAIL, each with a reason line.
 #pragma once
 
 #include <string>
@@ -8,7 +8,16 @@
 
 namespace judge {
 
-enum class Verdict { kOk, kWrongAnswer, kPresentation, kTimeLimit, kMemoryLimit, kRuntimeError, kFail };
+enum class Verdict {
+  kOk,
+  kWrongAnswer,
+  kPresentation,
+  kTimeLimit,
+  kMemoryLimit,
+  kOutputLimit,
+  kRuntimeError,
+  kFail
+};
 
 const char* verdict_name(Verdict verdict);  // "OK", "WA", ...
 
@@ -20,11 +29,12 @@ struct Judgement {
 };
 
 // The verdict of a run as a process, before its output is looked at: TLE, MLE or RE when it was
-// killed or failed, FAIL when it could not start, else OK, by the caps of the run's setup.
+// killed or failed, OLE when it wrote as much as its output limit (or was killed for writing
+// past it), FAIL when it could not start, else OK, by the caps of the run's setup.
 Judgement process_verdict(const JudgedRun& run);
 
 // The verdict of one of our own programs' runs, which must also print nothing and leave no file
-// besides TASK.out (PE otherwise), and write TASK.out (PE otherwise). With `expected`, TASK.out
+// besides TASK.out (PE otherwise), and write TASK.out as a regular file (PE otherwise). With `expected`, TASK.out
 // must equal it byte for byte (WA with the first line that differs otherwise).
 Judgement clean_run_verdict(const JudgedRun& run, const std::string* expected);
 

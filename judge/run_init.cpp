@@ -1,0 +1,107 @@
+// run_init [--preload LIB] PROGRAM ARGS...: the first process of every run the runner makes
+// (runner.cpp), which starts PROGRAM as its child and reports how it ended.
+//
+// It is a program of its own, exec'd by the runner's child, so that the run is forked from a
+// small image: the peak resident set that the kernel keeps for a process (ru_maxrss) starts
+// from the image it was forked from, and a fork of the judge would carry the judge's pages.
+// In a sandbox it is process 1 of the run's PID namespace: when the judge kills it, the kernel
+// kills every process of the run. It reaps every process that is left to it, so that their CPU
+// time adds to its children's, which the judge reads with its own wait4.
+//
+// Descriptor 3 is the report to the judge: one Report, written when PROGRAM ends (exec failing
+// included). After it, run_init reaps what is left and then waits to be killed; it never exits
+// by itself, so the judge alone decides when the run's processes go.
+//
+// It uses no C++ library and is built without sanitizers: it must stay small, and run under any
+// limits the run is given (an address-space limit, a few descriptors).
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "run_report.h"
+
+namespace {
+
+constexpr int kReportFd = 3;
+
+void report(const judge::RunReport& r) {
+  while (write(kReportFd, &r, sizeof r) < 0 && errno == EINTR) {
+  }
+}
+
+// In the child: PROGRAM, with LD_PRELOAD set for it alone; on failure, errno through `failed`.
+[[noreturn]] void start_program(char** argv, const char* preload, int failed) {
+  close(kReportFd);
+  if (preload) setenv("LD_PRELOAD", preload, 1);
+  execv(argv[0], argv);
+  const int error = errno;
+  (void)!write(failed, &error, sizeof error);
+  _exit(127);
+}
+
+void on_child(int) {}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int first = 1;
+  const char* preload = nullptr;
+  if (argc > 2 && std::strcmp(argv[1], "--preload") == 0) {
+    preload = argv[2];
+    first = 3;
+  }
+  // SIGCHLD is taken only inside sigsuspend, so that no child's end is missed between a look
+  // for ended children and the wait for the next one.
+  sigset_t child_signal, old_mask;
+  sigemptyset(&child_signal);
+  sigaddset(&child_signal, SIGCHLD);
+  sigprocmask(SIG_BLOCK, &child_signal, &old_mask);
+  sigset_t waiting = old_mask;
+  sigdelset(&waiting, SIGCHLD);
+  struct sigaction action {};
+  action.sa_handler = on_child;
+  sigaction(SIGCHLD, &action, nullptr);
+
+  judge::RunReport r{};
+  int failed[2] = {-1, -1};
+  pid_t program = -1;
+  if (first >= argc) {
+    r.exec_error = EINVAL;
+  } else if (pipe2(failed, O_CLOEXEC) != 0) {
+    r.exec_error = errno;
+  } else {
+    program = fork();
+    if (program == 0) {
+      sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+      start_program(argv + first, preload, failed[1]);
+    }
+    if (program < 0) r.exec_error = errno;
+    close(failed[1]);
+    if (program > 0) {
+      ssize_t got = 0;
+      while ((got = read(failed[0], &r.exec_error, sizeof r.exec_error)) < 0 && errno == EINTR) {
+      }
+      if (got != static_cast<ssize_t>(sizeof r.exec_error)) r.exec_error = 0;
+    }
+    close(failed[0]);
+  }
+  if (program < 0) report(r);
+  for (;;) {
+    int status = 0;
+    rusage usage{};
+    const pid_t ended = wait4(-1, &status, WNOHANG, &usage);
+    if (ended == program) {
+      r.ended = 1;
+      r.status = status;
+      r.peak_kib = usage.ru_maxrss;
+      report(r);
+    }
+    if (ended <= 0) sigsuspend(&waiting);
+  }
+}
