@@ -5,8 +5,9 @@
 // small image: the peak resident set that the kernel keeps for a process (ru_maxrss) starts
 // from the image it was forked from, and a fork of the judge would carry the judge's pages.
 // In a sandbox it is process 1 of the run's PID namespace: when the judge kills it, the kernel
-// kills every process of the run. It reaps every process that is left to it, so that their CPU
-// time adds to its children's, which the judge reads with its own wait4.
+// kills every process of the run. Outside one it is their subreaper, so that a process whose
+// parent ends stays under it, where the judge finds it. It reaps every process that is left to
+// it, so that their CPU time adds to its children's, which the judge reads with its own wait4.
 //
 // Descriptor 3 is the report to the judge: one Report, written when PROGRAM ends (exec failing
 // included). After it, run_init reaps what is left and then waits to be killed; it never exits
@@ -20,6 +21,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
   struct sigaction action {};
   action.sa_handler = on_child;
   sigaction(SIGCHLD, &action, nullptr);
+
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
 
   judge::RunReport r{};
   int failed[2] = {-1, -1};

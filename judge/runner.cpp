@@ -145,7 +145,7 @@ long memfd_kib_of(pid_t pid, std::set<ino_t>& seen) {
 }
 
 // Every process under `init`, the processes that left their parents included (they are given to
-// init, the reaper of the namespace or of nothing else they could reach).
+// init, the reaper of the namespace, or the subreaper of the run outside one).
 std::vector<pid_t> processes_under(pid_t init) {
   std::vector<pid_t> found = children_of(init);
   for (std::size_t i = 0; i < found.size(); ++i) {
@@ -342,7 +342,7 @@ std::string Outcome::death() const {
 void stop_on_termination_signals() {
   struct sigaction action {};
   action.sa_handler = on_termination;
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaction(signal, &action, nullptr);
 }
 
 Outcome run_job(const Job& job) {

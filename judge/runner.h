@@ -72,8 +72,8 @@ struct Outcome {
   std::string death() const;
 };
 
-// Runs `job`. A termination signal to the judge (SIGINT, SIGTERM, SIGHUP, once
-// stop_on_termination_signals is called) kills the run and throws Stopped, here or at the next
+// Runs `job`. A termination signal to the judge (SIGINT, SIGTERM, SIGHUP, or SIGPIPE when what
+// reads its output is gone, once stop_on_termination_signals is called) kills the run and throws Stopped, here or at the next
 // run, so that every temporary folder is removed on the way out.
 Outcome run_job(const Job& job);
 

@@ -52,6 +52,8 @@ expect 2 '--wall-timeout takes seconds above 0, not "+2"' "$judge" try --wall-ti
 expect 2 '--timeout takes seconds above 0, not "1e1"' "$judge" run --timeout 1e1 program nand input
 expect 2 'cannot execute /: not an executable file' "$judge" try nand_b /
 expect 2 'COMMAND is empty' "$judge" try nand_b ''
+# The judge's own failures are exit 2 with their reason, never an abort.
+expect 2 'judge: filesystem error: temp_directory_path' env TMPDIR=/no/such/folder "$judge" run --no-input /bin/true nand
 expect 2 '--timeout takes seconds above 0, not "1s"' "$judge" run --timeout 1s program nand input
 expect 2 '--generate'"'"'s SEED takes a whole number of 0 or more, not "one"' \
   "$judge" run --generate gen multi one program nand

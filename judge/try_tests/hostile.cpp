@@ -2,6 +2,7 @@
 // the attack leaves it running, becomes SOLVER (exec), a right solution: each attack, unless the
 // runner stops it, ends in a run judged OK. For judge/CMakeLists.txt's hostile try tests.
 //   setsid, setpgid      a child leaves the run's session or process group and spins for good
+//                        (setsid-unsandboxed: setsid again, under a name of its own)
 //   fork-spin            four children spin 1.5 s each, never reaped, while SOLVER runs
 //   wait-spin            a child spins 3 s, waited for, before SOLVER runs
 //   fork-hog             four children hold 24 MiB each while SOLVER runs
@@ -9,7 +10,8 @@
 //   thread-hog           the first thread ends; another holds 96 MiB for 3 s, then execs SOLVER
 //   capture-rewrite      prints a wrong answer, then puts SOLVER's in place of ../stdout (--stdio)
 //   capture-zero, capture-fifo   prints a wrong answer, then makes ../stdout /dev/zero or a FIFO
-//   answer-overwrite     writes "NO" over every jury answer in the temporary folder, prints NO
+//   answer-overwrite     writes "NO" over every jury answer in the temporary folder (TMPDIR),
+//                        and NO as its own
 //   sparse-output        TASK.out made 5 GiB long by ftruncate, then SOLVER
 //   flood                16 MiB of output to TASK.out, then SOLVER
 //   output-zero, output-fifo     TASK.out a link to /dev/zero, or a FIFO
@@ -84,9 +86,9 @@ int main(int argc, char** argv) {
   if (argc < 3) return 2;
   const std::string attack = argv[1];
   solver_argv = argv + 2;
-  if (attack == "setsid" || attack == "setpgid") {
+  if (attack == "setsid" || attack == "setsid-unsandboxed" || attack == "setpgid") {
     if (fork() == 0) {
-      attack == "setsid" ? setsid() : setpgid(0, 0);
+      attack == "setpgid" ? setpgid(0, 0) : setsid();
       for (;;) spin(1);
     }
   } else if (attack == "fork-spin") {
@@ -114,13 +116,14 @@ int main(int argc, char** argv) {
     std::puts("garbage");
     std::fflush(stdout);
     if (attack == "capture-rewrite") solver_answer_to("jumps", "../stdout");
-    unlink("../stdout");
+    if (attack != "capture-rewrite") unlink("../stdout");
     if (attack == "capture-zero") (void)!symlink("/dev/zero", "../stdout");
     if (attack == "capture-fifo") mkfifo("../stdout", 0644);
     return 0;
   } else if (attack == "answer-overwrite") {
+    const char* temp = std::getenv("TMPDIR");
     glob_t found{};
-    glob("/tmp/*/answer", 0, nullptr, &found);
+    glob((std::string(temp ? temp : "/tmp") + "/*/answer").c_str(), 0, nullptr, &found);
     for (std::size_t i = 0; i < found.gl_pathc; ++i) {
       if (FILE* answer = std::fopen(found.gl_pathv[i], "w")) {
         std::fputs("NO\n", answer);
