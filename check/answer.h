@@ -5,7 +5,7 @@
 // (cmake/answers.cmake): the tokens rule in check/tokens.cpp, a task's own rule in its folder
 // (repair/answer.cpp, jumps/answer.cpp).
 //
-// Tokens are split by space, tab, CR and LF; a token's place is its line (by LF) and its index in
+// Tokens are split by white space (common/blank.h, the validator's set); a token's place is its line (by LF) and its index in
 // the line, both from 1. Time: linear in the bytes read. Tested through the checker's table
 // (check/cases.tsv, check/check_test.sh).
 #pragma once
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "blank.h"
 #include "checker_exit.h"
 
 namespace answer {
@@ -47,8 +48,6 @@ struct Tokens {
 // jury's, both read from their first token.
 using Rule = Result (*)(const std::string& input, Tokens& output, Tokens& answer);
 
-inline bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 inline Tokens split_tokens(const std::string& bytes) {
   Tokens t;
   int line = 1, index = 0;
@@ -57,12 +56,12 @@ inline Tokens split_tokens(const std::string& bytes) {
       ++line;
       index = 0;
     }
-    if (is_space(bytes[i])) {
+    if (tools::is_blank(bytes[i])) {
       ++i;
       continue;
     }
     std::size_t start = i;
-    while (i < bytes.size() && !is_space(bytes[i])) ++i;
+    while (i < bytes.size() && !tools::is_blank(bytes[i])) ++i;
     t.items.push_back({bytes.substr(start, i - start), line, ++index});
   }
   t.last_line = line;

@@ -14,7 +14,7 @@
 // a rule of the task's own folder (repair/answer.cpp, jumps/answer.cpp), all on check/answer.h.
 // The flow over the three files is judging.h's, which a program's package checker
 // (package_main.cpp) runs too.
-// The output is read strictly, token by token (tokens are split by space, tab, CR and LF):
+// The output is read strictly, token by token (tokens are split by white space, common/blank.h):
 //   presentation error: the output ends before its answer does, holds a token after it, or has
 //     a token that is not of the form due there: a number is -?(0|[1-9][0-9]*) within 64 bits,
 //     and the words are YES and NO;
