@@ -14,24 +14,33 @@
 // a rule of the task's own folder (repair/answer.cpp, jumps/answer.cpp), all on check/answer.h.
 // The flow over the three files is judging.h's, which a program's package checker
 // (package_main.cpp) runs too.
-// The output is read strictly, token by token (tokens are split by space, tab, CR and LF):
+// The output is read strictly, token by token (tokens are split by white space, common/blank.h):
 //   presentation error: the output ends before its answer does, holds a token after it, or has
 //     a token that is not of the form due there: a number is -?(0|[1-9][0-9]*) within 64 bits,
 //     and the words are YES and NO;
 //   wrong answer: the form is right and a value is wrong.
 // An OUTPUT that cannot be read is a presentation error; an INPUT or ANSWER that cannot be, exit 3.
+// A file that is not a regular one (a FIFO, a device, a folder) is exit 3, whichever it is: it is
+// opened without blocking and never read. The checker's own failures (memory included) are exit 3
+// with their reason; nothing escapes as an abort.
 // Time: O(input + output + answer) and the rule's own (O(n log n) for a repair list of n values).
-// Memory: the three files, their tokens and the rule's own.
+// Memory: the input, a buffer per other file and the rule's own: the output is read token by
+// token, each cut to what a verdict can use.
 // Tested: the table check/cases.tsv (check/check_test.sh), with the jury's answers from `judge
-// answer`; and the try: tests of judge/CMakeLists.txt, which judge our programs' answers on their
-// cases and stress inputs.
+// answer`; huge and non-regular files (check/files_test.sh); and the try: tests of
+// judge/CMakeLists.txt, which judge our programs' answers on their cases and stress inputs.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "answer.h"
 #include "checker_exit.h"
-#include "files.h"
 #include "judging.h"
 #include "table.h"
 
@@ -50,8 +59,9 @@ struct RuleEntry {
 
 namespace {
 
-[[noreturn]] void finish(tools::CheckerExit exit, const std::string& why) {
-  std::printf("%s: %s\n", tools::checker_exit_word(exit), why.c_str());
+// Builds no string, so that it can still report running out of memory.
+[[noreturn]] void finish(tools::CheckerExit exit, const char* why) {
+  std::printf("%s: %s\n", tools::checker_exit_word(exit), why);
   std::exit(exit);
 }
 
@@ -62,15 +72,41 @@ answer::Rule rule_of(const std::string& program) {
   return nullptr;
 }
 
+// Opened without blocking, as a FIFO with no writer would hold a plain open forever; only a
+// regular file is kept, and O_NONBLOCK means nothing to its reads.
+answer::OpenedFile open_regular(const char* path) {
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {nullptr, false};
+  struct stat status {};
+  const bool known = ::fstat(fd, &status) == 0;
+  if (!known || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return {nullptr, known};
+  }
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (!file) ::close(fd);
+  return {file, false};
+}
+
+[[noreturn]] void judge(int argc, char** argv) {
+  if (argc != 5) finish(tools::kCannotJudge, "usage: check PROGRAM INPUT OUTPUT ANSWER");
+  const std::string program = argv[1];
+  const validate::Model model = validate::find_model(program);
+  const answer::Rule rule = rule_of(program);
+  if (!model || !rule) finish(tools::kCannotJudge, ("no program named " + program).c_str());
+  const answer::Result result =
+      answer::judge_files(program, model, rule, argv[2], argv[3], argv[4], open_regular);
+  finish(result.exit, result.why.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) finish(tools::kCannotJudge, "usage: check PROGRAM INPUT OUTPUT ANSWER");
-  std::string program = argv[1];
-  validate::Model model = validate::find_model(program);
-  answer::Rule rule = rule_of(program);
-  if (!model || !rule) finish(tools::kCannotJudge, "no program named " + program);
-  answer::Result result =
-      answer::judge_files(program, model, rule, argv[2], argv[3], argv[4], tools::read_file);
-  finish(result.exit, result.why);
+  try {
+    judge(argc, argv);
+  } catch (const std::bad_alloc&) {
+    finish(tools::kCannotJudge, "out of memory");
+  } catch (const std::exception& error) {
+    finish(tools::kCannotJudge, error.what());
+  }
 }

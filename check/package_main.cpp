@@ -13,14 +13,15 @@
 //     accepted answer translate:success) on standard error, exit 0; where the checker cannot
 //     judge, only the line, and exit 3, which CMS takes for the checker's failure.
 //
-// It reads files with the standard library alone, so it builds on any judge's toolchain.
+// It opens files with the standard library alone, so it builds on any judge's toolchain.
 // Tested: cmake/package_sources_test.sh, against the checker tool.
-#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
-#include <optional>
+#include <new>
 #include <string>
+#include <system_error>
 
 #include "answer.h"
 #include "checker_exit.h"
@@ -28,40 +29,41 @@
 
 namespace {
 
-// As common/files.h's read_file, but opened by the narrow name, which a Windows build takes too.
-std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
-  std::FILE* file = std::fopen(path.string().c_str(), "rb");
-  if (!file) return std::nullopt;
-  std::string bytes;
-  char chunk[1 << 16];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return std::nullopt;
-  return bytes;
+// The standard library cannot open without blocking, so a path is first asked what it names,
+// and only a regular file is opened: a FIFO with no writer would hold fopen forever. Between the
+// two, only the judge itself could put another file there.
+answer::OpenedFile open_regular(const char* path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    return {nullptr, true};
+  }
+  return {std::fopen(path, "rb"), false};
 }
 
-[[noreturn]] void finish(const answer::Result& result) {
-  const std::string line = std::string(tools::checker_exit_word(result.exit)) + ": " + result.why;
+// Builds no string, so that it can still report running out of memory.
+[[noreturn]] void finish(tools::CheckerExit exit, const char* why) {
+  const char* const word = tools::checker_exit_word(exit);
 #ifdef CMS
-  if (result.exit == tools::kCannotJudge) {
-    std::fprintf(stderr, "%s\n", line.c_str());
-    std::exit(result.exit);
+  if (exit == tools::kCannotJudge) {
+    std::fprintf(stderr, "%s: %s\n", word, why);
+    std::exit(exit);
   }
-  const bool accepted = result.exit == tools::kAccepted;
+  const bool accepted = exit == tools::kAccepted;
   std::printf("%s\n", accepted ? "1.0" : "0.0");
-  std::fprintf(stderr, "%s\n", accepted ? "translate:success" : line.c_str());
+  if (accepted) {
+    std::fprintf(stderr, "translate:success\n");
+  } else {
+    std::fprintf(stderr, "%s: %s\n", word, why);
+  }
   std::exit(0);
 #else
-  std::fprintf(stderr, "%s\n", line.c_str());
-  std::exit(result.exit);
+  std::fprintf(stderr, "%s: %s\n", word, why);
+  std::exit(exit);
 #endif
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+[[noreturn]] void judge(int argc, char** argv) {
 #ifdef CMS
   const char* const usage = "usage: checker INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT";
   const int output_arg = 3, answer_arg = 2;
@@ -69,7 +71,21 @@ int main(int argc, char** argv) {
   const char* const usage = "usage: check INPUT OUTPUT ANSWER";
   const int output_arg = 2, answer_arg = 3;
 #endif
-  if (argc != 4) finish({tools::kCannotJudge, usage});
-  finish(answer::judge_files(PACKAGE_PROGRAM, PACKAGE_MODEL, answer::PACKAGE_RULE, argv[1],
-                             argv[output_arg], argv[answer_arg], read_whole_file));
+  if (argc != 4) finish(tools::kCannotJudge, usage);
+  const answer::Result result =
+      answer::judge_files(PACKAGE_PROGRAM, PACKAGE_MODEL, answer::PACKAGE_RULE, argv[1],
+                          argv[output_arg], argv[answer_arg], open_regular);
+  finish(result.exit, result.why.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    judge(argc, argv);
+  } catch (const std::bad_alloc&) {
+    finish(tools::kCannotJudge, "out of memory");
+  } catch (const std::exception& error) {
+    finish(tools::kCannotJudge, error.what());
+  }
 }

@@ -26,7 +26,7 @@ function(package_sources program out outputs_var)
   # A task's own headers (repair/tables.h) may be included by its models and rules.
   file(GLOB task_headers CONFIGURE_DEPENDS ${task_dir}/*.h)
   set(model_headers ${PROJECT_SOURCE_DIR}/validate/reader.h ${PROJECT_SOURCE_DIR}/validate/model.h
-      ${task_headers})
+      ${PROJECT_SOURCE_DIR}/common/blank.h ${task_headers})
   set(check_headers ${model_headers} ${PROJECT_SOURCE_DIR}/check/answer.h
       ${PROJECT_SOURCE_DIR}/check/judging.h ${PROJECT_SOURCE_DIR}/common/checker_exit.h)
 

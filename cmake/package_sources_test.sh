@@ -7,7 +7,8 @@
 #   the checker, in both conventions, gives CHECK's verdict and line on: the rows of TABLE
 #     (check/cases.tsv) for PROGRAM whose ANSWER is written out or made by `JUDGE answer` ("-"),
 #     each input FILE judged with its NAME.out beside it as output and answer and with an empty
-#     output, a missing input, output and answer, and no arguments;
+#     output, a missing input, output and answer, a FIFO, /dev/zero and a folder in each of the
+#     three places, and no arguments;
 #   the validator accepts and rejects as `VALIDATE PROGRAM` does, with its line (the file named
 #     stdin), on each input FILE and on what GEN prints for seeds 1 and 2 of each PROFILE;
 #   the package's generator prints GEN's bytes for each PROFILE and seed.
@@ -106,6 +107,12 @@ if [ -n "${last:-}" ]; then
   agree "$dir/no-input" "$dir/empty" "${last%.in}.out"
   agree "$last" "$dir/no-output" "${last%.in}.out"
   agree "$last" "$dir/empty" "$dir/no-answer"
+  mkfifo "$dir/fifo" && mkdir "$dir/folder" || exit 1
+  for other in "$dir/fifo" /dev/zero "$dir/folder"; do
+    agree "$other" "$dir/empty" "${last%.in}.out"
+    agree "$last" "$other" "${last%.in}.out"
+    agree "$last" "$dir/empty" "$other"
+  done
 fi
 checks=$((checks + 1))
 "$dir/check" 2>"$dir/usage.stderr"

@@ -5,7 +5,7 @@
 // "NO" is right only when the jury answers the same; a pair where the jury has none means the
 // jury is wrong (exit 3), as jumps_solver is when both factors lie above its scan limit, and so
 // does a jury answer that is not one.
-// Time and memory: O(input + output).
+// Time: O(input + output). Memory: the input's numbers.
 // Tested: the jumps rows of check/cases.tsv, and judge try of a solution whose pairs differ from
 // jumps_solver's (try:other-pairs-as-jumps_solver).
 #include <cassert>
@@ -24,12 +24,11 @@ struct Pair {
   Token token[3];  // YES, x, y
 };
 
-bool read_pair(Tokens& t, Pair& pair, Result& fault) {
-  if (t.next == t.items.size()) {
+bool read_pair(TokenReader& t, Pair& pair, Result& fault) {
+  if (!t.next(pair.token[0])) {
     fault = {kPresentation, at_end(t) + ": expected YES or NO"};
     return false;
   }
-  pair.token[0] = t.items[t.next++];
   if (pair.token[0].text != "YES" && pair.token[0].text != "NO") {
     fault = {kPresentation, where(pair.token[0]) + ": expected YES or NO, got " +
                                 in_quotes(pair.token[0].text)};
@@ -37,10 +36,8 @@ bool read_pair(Tokens& t, Pair& pair, Result& fault) {
   }
   pair.none = pair.token[0].text == "NO";
   if (!pair.none) {
-    if (!read_number(t, "x", pair.x, fault)) return false;
-    pair.token[1] = t.items[t.next - 1];
-    if (!read_number(t, "y", pair.y, fault)) return false;
-    pair.token[2] = t.items[t.next - 1];
+    if (!read_number(t, "x", pair.x, pair.token[1], fault)) return false;
+    if (!read_number(t, "y", pair.y, pair.token[2], fault)) return false;
   }
   return expect_end(t, fault);
 }
@@ -83,7 +80,7 @@ std::string pair_fault(const std::vector<long long>& r, const Pair& pair) {
 
 }  // namespace
 
-Result jumps_pair(const std::string& input, Tokens& output, Tokens& answer) {
+Result jumps_pair(const std::string& input, TokenReader& output, TokenReader& answer) {
   std::vector<long long> ranges = input_numbers(input);
   if (ranges.size() < 6) return {kCannotJudge, "the input holds fewer than six numbers"};
   return judge_certificate<Pair>(

@@ -25,12 +25,11 @@ struct Triple {
   Token token[3];
 };
 
-bool read_triple(Tokens& t, Triple& triple, Result& fault) {
+bool read_triple(TokenReader& t, Triple& triple, Result& fault) {
   static const char* const kWhat[3] = {"the first value or -1", "the second value",
                                        "the third value"};
   for (int i = 0; i < 3; ++i) {
-    if (!read_number(t, kWhat[i], triple.value[i], fault)) return false;
-    triple.token[i] = t.items[t.next - 1];
+    if (!read_number(t, kWhat[i], triple.value[i], triple.token[i], fault)) return false;
     if (i == 0 && triple.value[0] == -1) {
       triple.none = true;
       break;
@@ -94,7 +93,7 @@ std::string triple_fault(const RepairTest& test, const Triple& triple, bool with
   return "";
 }
 
-Result judge_repair(const std::string& input, Tokens& output, Tokens& answer, bool with_sum) {
+Result judge_repair(const std::string& input, TokenReader& output, TokenReader& answer, bool with_sum) {
   RepairTest test;
   if (!read_repair_test(input, test)) return {kCannotJudge, "the input holds no n, S and P"};
   return judge_certificate<Triple>(
@@ -104,11 +103,11 @@ Result judge_repair(const std::string& input, Tokens& output, Tokens& answer, bo
 
 }  // namespace
 
-Result repair_triple(const std::string& input, Tokens& output, Tokens& answer) {
+Result repair_triple(const std::string& input, TokenReader& output, TokenReader& answer) {
   return judge_repair(input, output, answer, false);
 }
 
-Result repair_triple_with_sum(const std::string& input, Tokens& output, Tokens& answer) {
+Result repair_triple_with_sum(const std::string& input, TokenReader& output, TokenReader& answer) {
   return judge_repair(input, output, answer, true);
 }
 

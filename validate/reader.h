@@ -2,8 +2,8 @@
 // program). It walks white-space separated tokens over the file's bytes, knows the line and column
 // of each, and stops the model at the first token out of place with "NAME:LINE:COLUMN: message".
 //
-// A token is a maximal run of bytes that are not white space (space, \t, \n, \v, \f, \r); lines
-// are counted by \n, columns in bytes, both from 1. A decimal integer is an optional sign, '+' or
+// A token is a maximal run of bytes that are not white space (common/blank.h: space, \t, \n, \v,
+// \f, \r); lines are counted by \n, columns in bytes, both from 1. A decimal integer is an optional sign, '+' or
 // '-', then one or more digits 0-9 and nothing else: exactly what "%d" and stream extraction
 // (which both take a leading '+') read as one whole number. "0x1A", "1e5", "5," or a NUL byte in
 // a token make it not an integer; leading zeros are allowed (both reads take "007" as 7).
@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "blank.h"
 
 namespace validate {
 
@@ -116,12 +118,8 @@ class Reader {
   }
 
  private:
-  static bool is_space(char c) {
-    return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-  }
-
   void skip_space() {
-    while (cursor_ < end_ && is_space(*cursor_)) {
+    while (cursor_ < end_ && tools::is_blank(*cursor_)) {
       if (*cursor_ == '\n') {
         ++line_;
         line_start_ = cursor_ + 1;
@@ -135,7 +133,7 @@ class Reader {
   bool next_token() {
     skip_space();
     if (cursor_ == end_) return false;
-    while (cursor_ < end_ && !is_space(*cursor_)) ++cursor_;
+    while (cursor_ < end_ && !tools::is_blank(*cursor_)) ++cursor_;
     token_end_ = cursor_;
     return true;
   }
