@@ -18,7 +18,7 @@ namespace judge {
 const std::string kRunUsage =
     "usage: judge run [--expect FILE | --expect-beside] [--no-input | --generate GEN PROFILE SEED]\n"
     "                 [--hostile] [--timeout SEC] [--max-rss MIB] [--stack-limit SOFT[:HARD]]\n"
-    "                 [--as-limit MIB] [--nofile-limit N] [--preload LIB] [--loader LOADER]\n"
+    "                 [--as-limit MIB] [--nofile-limit N] [--preload LIB] [--loader LOADER] [--sandbox]\n"
     "                 PROGRAM TASK [INPUT...]\n"
     "  Runs PROGRAM on each INPUT as TASK.in and stops at the first run that is not clean:\n"
     "  --expect FILE      TASK.out must equal FILE byte for byte (one INPUT)\n"
@@ -31,7 +31,8 @@ const std::string kRunUsage =
     "), --max-rss MIB the memory cap\n"
     "  --stack-limit SOFT[:HARD] (KiB), --as-limit MIB, --nofile-limit N: resource limits\n"
     "  --preload LIB      LD_PRELOAD=LIB for the program alone\n"
-    "  --loader LOADER    start the program as LOADER PROGRAM (the dynamic loader)\n";
+    "  --loader LOADER    start the program as LOADER PROGRAM (the dynamic loader)\n"
+    "  --sandbox          each run sandboxed, as judge try's are (FAIL where none can be made)\n";
 
 namespace {
 
@@ -82,6 +83,8 @@ void read_run_flags(cli::Args& args, RunOptions& o) {
       o.setup.preload = std::filesystem::absolute(args.value(flag)).string();
     } else if (flag == "--loader") {
       o.setup.loader = args.value(flag);
+    } else if (flag == "--sandbox") {
+      o.setup.sandboxed = true;
     } else {
       cli::usage_error("unknown flag " + flag, kRunUsage);
     }
