@@ -4,8 +4,8 @@
 #   - a line of its output (standard output and error) to match the extended regular expression
 #     WANT; or, for WANT "stopped", COMMAND killed by SIGTERM a second after it starts, and ended
 #     by that signal;
-#   - no process left whose command line starts with MARKER ("-": none is looked for): a run's
-#     processes end with its verdict;
+#   - no process left whose command line starts with MARKER and a space ("-": none is looked
+#     for): a run's processes end with its verdict;
 #   - the temporary folder empty: the judge leaves no folder behind.
 # Leftover processes are killed at the end, whatever the verdict.
 set -u
@@ -13,7 +13,7 @@ want=$1 marker=$2
 shift 2
 dir=$(mktemp -d)
 cleanup() {
-  [ "$marker" = - ] || pkill -9 -f "^$marker" 2>/dev/null
+  [ "$marker" = - ] || pkill -9 -f "^$marker " 2>/dev/null
   rm -rf "$dir"
 }
 trap cleanup EXIT
@@ -35,7 +35,7 @@ else
   grep -Eq -- "$want" "$dir/said" || fail "no line matches: $want"
 fi
 if [ "$marker" != - ]; then
-  left=$(pgrep -f "^$marker")
+  left=$(pgrep -f "^$marker ")
   [ -z "$left" ] || fail "processes of the run still alive: $(echo $left)"
 fi
 leftover=$(ls -A "$dir/tmp")

@@ -289,15 +289,16 @@ Cap watch(pid_t init, int report_fd, const Caps& caps, double start, RunReport& 
 }
 
 // Kills every process of the run: in a sandbox, process 1 of its namespace takes them all with
-// it; else run_init's process group, and every process under run_init, round after round until
-// none is left (one may fork as it is killed).
+// it; else every process under run_init, round after round until run_init has reaped the last
+// (one may fork as it is killed), and then run_init's process group. run_init goes last: the
+// processes it holds would go to another reaper with it.
 void kill_run(pid_t init, bool sandboxed) {
   if (!sandboxed) {
-    kill(-init, SIGKILL);
     for (std::vector<pid_t> left = processes_under(init); !left.empty(); left = processes_under(init)) {
       for (pid_t pid : left) kill(pid, SIGKILL);
       sched_yield();
     }
+    kill(-init, SIGKILL);
   }
   kill(init, SIGKILL);
 }
