@@ -101,7 +101,9 @@ Judgement judge_one(const RunOptions& o, const std::filesystem::path* input,
     want = tools::read_file(expected);
     if (!want) return {Verdict::kFail, "no expected output " + expected.string()};
   }
-  run = run_judged(o.setup, input);
+  Setup setup = o.setup;
+  if (want) setup.output_read_bytes = want->size() + 1;
+  run = run_judged(setup, input);
   return clean_run_verdict(run, want ? &*want : nullptr);
 }
 

@@ -493,8 +493,9 @@ std::string kind_of(mode_t mode) {
   return "not a regular file";
 }
 
-// The run's output at `path`, into `run`: moved to the setup's output_file, or read whole (it is
-// within the output limit). Opened without following a link or blocking on a FIFO.
+// The run's output at `path`, into `run`: moved to the setup's output_file, or read (at most the
+// setup's output_read_bytes; whole, it is within the output limit). Opened without following a
+// link or blocking on a FIFO.
 void take_output(const fs::path& path, JudgedRun& run) {
   int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -519,9 +520,12 @@ void take_output(const fs::path& path, JudgedRun& run) {
     if (ec) throw std::runtime_error("cannot keep the output in " + run.setup.output_file.string() + ": " + ec.message());
     return;
   }
+  const std::uintmax_t most = run.setup.output_read_bytes > 0 ? run.setup.output_read_bytes : UINTMAX_MAX;
   std::string bytes;
   char chunk[1 << 16];
-  for (ssize_t got; (got = read(fd, chunk, sizeof chunk)) > 0;) bytes.append(chunk, static_cast<std::size_t>(got));
+  for (ssize_t got; bytes.size() < most && (got = read(fd, chunk, sizeof chunk)) > 0;) {
+    bytes.append(chunk, static_cast<std::size_t>(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(got), most - bytes.size())));
+  }
   close(fd);
   run.output = std::move(bytes);
 }

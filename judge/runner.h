@@ -111,6 +111,9 @@ struct Setup {
   std::vector<fs::path> hidden;
   // Non-empty: the output is moved to this file, not read.
   fs::path output_file;
+  // Non-zero: of the output, at most this many bytes are read (one past an expected output
+  // tells it apart from a longer one).
+  std::uintmax_t output_read_bytes = 0;
 };
 
 // A judged run: how it was made and what it left.
@@ -118,7 +121,7 @@ struct JudgedRun {
   Setup setup;
   Outcome outcome;
   bool wrote_output = false;  // TASK.out (or standard output) is there, a regular file
-  std::optional<std::string> output;  // its bytes, unless moved to setup.output_file
+  std::optional<std::string> output;  // its bytes (or their start), unless moved to setup.output_file
   bool output_limit_reached = false;  // the output, standard error or a stray file is that long
   std::string output_not_regular;  // TASK.out is there but no regular file: what it is
   std::string stdout_text, stderr_text;  // empty for stdout_text under stdio

@@ -16,7 +16,7 @@
 //   flood                16 MiB of output to TASK.out, then SOLVER
 //   output-zero, output-fifo     TASK.out a link to /dev/zero, or a FIFO
 //   deep-folders         a chain of 30000 nested folders in the run folder, then SOLVER
-//   sleep                sleeps for a minute (for a judge stopped by a signal)
+//   sleep-stopped, sleep-killed  sleeps for a minute (for a judge stopped or killed by a signal)
 // Outside the data model: SOLVER's task alone, whose TASK.in and TASK.out it uses.
 #include <cerrno>
 #include <cstdio>
@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
       here = next;
     }
     if (here >= 0) close(here);
-  } else if (attack == "sleep") {
+  } else if (attack == "sleep-stopped" || attack == "sleep-killed") {
     sleep(60);
   } else {
     return 2;
