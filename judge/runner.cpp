@@ -317,10 +317,76 @@ std::string read_prefix(const fs::path& path, std::size_t limit) {
   return bytes;
 }
 
+// The descriptors of one run on the judge's side, closed when it goes.
+struct RunDescriptors {
+  Files files;
+  int report[2] = {-1, -1}, setup[2] = {-1, -1}, go[2] = {-1, -1};
+
+  RunDescriptors() = default;
+  RunDescriptors(const RunDescriptors&) = delete;
+  RunDescriptors& operator=(const RunDescriptors&) = delete;
+  ~RunDescriptors() {
+    for (int* fd : {&report[0], &report[1], &setup[0], &setup[1], &go[0], &go[1]}) close_once(*fd);
+    for (int* fd : {&files.in, &files.out, &files.err}) close_once(*fd);
+  }
+  static void close_once(int& fd) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+  // Once the child has its copies.
+  void close_child_ends() {
+    for (int* fd : {&report[1], &setup[1], &go[0], &files.in, &files.out, &files.err}) close_once(*fd);
+  }
+};
+
+// The run's files and pipes; why they cannot be had, or empty.
+std::string open_descriptors(const Job& job, RunDescriptors& d) {
+  if (!job.stdin_path.empty()) d.files.in = open(job.stdin_path.c_str(), O_RDONLY | O_CLOEXEC);
+  d.files.out = open(job.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  d.files.err = open(job.stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if ((!job.stdin_path.empty() && d.files.in < 0) || d.files.out < 0 || d.files.err < 0) {
+    return std::string("cannot open the run's files: ") + std::strerror(errno);
+  }
+  if (pipe2(d.report, O_CLOEXEC) != 0 || pipe2(d.setup, O_CLOEXEC) != 0 || (job.sandbox && pipe2(d.go, O_CLOEXEC) != 0)) {
+    return std::string("no pipe: ") + std::strerror(errno);
+  }
+  return "";
+}
+
+// Makes the run's first process, `init`, and waits until it runs run_init or says why it cannot:
+// then returns why (`init` stays -1 when no process was made).
+std::string start_run(const Job& job, char** argv, RunDescriptors& d, pid_t& init) {
+  const bool sandboxed = job.sandbox.has_value();
+  init = new_process(sandboxed);
+  if (init == 0) start_child(job, argv, d.files, d.report[1], d.setup[1], d.go[0]);
+  d.close_child_ends();
+  if (init < 0) return std::string("no process: ") + std::strerror(errno);
+  if (!sandboxed) setpgid(init, init);
+  std::string why;
+  if (sandboxed && write_id_maps(init, why)) (void)!write(d.go[1], "g", 1);
+  RunDescriptors::close_once(d.go[1]);
+  // The set-up's pipe closes at run_init's exec, or carries why the set-up failed.
+  char text[512];
+  ssize_t got = 0;
+  while ((got = read(d.setup[0], text, sizeof text)) < 0 && errno == EINTR) {
+  }
+  if (got > 0 && why.empty()) why = std::string(text, static_cast<std::size_t>(got));
+  return why;
+}
+
 fs::path run_init_path() {
   std::error_code ec;
   fs::path self = fs::canonical("/proc/self/exe", ec);
   return (ec ? fs::path() : self.parent_path()) / "run_init";
+}
+
+// run_init's command line for `job`: run_init [--preload LIB] PROGRAM ARGS...
+std::vector<std::string> run_init_words(const Job& job) {
+  static const std::string run_init = run_init_path().string();
+  std::vector<std::string> words{run_init};
+  if (!job.preload.empty()) words.insert(words.end(), {"--preload", job.preload});
+  words.insert(words.end(), job.argv.begin(), job.argv.end());
+  return words;
 }
 
 }  // namespace
@@ -348,71 +414,34 @@ void stop_on_termination_signals() {
 
 Outcome run_job(const Job& job) {
   if (stop_signal) throw Stopped{stop_signal};
-  static const std::string run_init = run_init_path().string();
-  std::vector<std::string> words{run_init};
-  if (!job.preload.empty()) words.insert(words.end(), {"--preload", job.preload});
-  words.insert(words.end(), job.argv.begin(), job.argv.end());
+  std::vector<std::string> words = run_init_words(job);
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 
   Outcome outcome;
-  int report[2] = {-1, -1}, setup[2] = {-1, -1}, go[2] = {-1, -1};
-  Files files;
-  auto close_all = [&] {
-    for (int fd : {report[0], report[1], setup[0], setup[1], go[0], go[1], files.in, files.out, files.err}) {
-      if (fd >= 0) close(fd);
-    }
-  };
-  if (!job.stdin_path.empty()) files.in = open(job.stdin_path.c_str(), O_RDONLY | O_CLOEXEC);
-  files.out = open(job.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  files.err = open(job.stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if ((!job.stdin_path.empty() && files.in < 0) || files.out < 0 || files.err < 0) {
-    outcome.not_started = std::string("cannot open the run's files: ") + std::strerror(errno);
-    close_all();
-    return outcome;
-  }
-  if (pipe2(report, O_CLOEXEC) != 0 || pipe2(setup, O_CLOEXEC) != 0 || (job.sandbox && pipe2(go, O_CLOEXEC) != 0)) {
-    outcome.not_started = std::string("no pipe: ") + std::strerror(errno);
-    close_all();
-    return outcome;
-  }
+  RunDescriptors descriptors;
   const bool sandboxed = job.sandbox.has_value();
-  double start = now_seconds();
-  pid_t init = new_process(sandboxed);
-  if (init == 0) start_child(job, argv.data(), files, report[1], setup[1], go[0]);
-  for (int* end : {&report[1], &setup[1], &go[0], &files.in, &files.out, &files.err}) {
-    if (*end >= 0) close(*end);
-    *end = -1;
-  }
+  const double start = now_seconds();
+  pid_t init = -1;
+  std::string why = open_descriptors(job, descriptors);
+  if (why.empty()) why = start_run(job, argv.data(), descriptors, init);
   if (init < 0) {
-    outcome.not_started = std::string("no process: ") + std::strerror(errno);
-    close_all();
+    outcome.not_started = why;
     return outcome;
   }
-  if (!sandboxed) setpgid(init, init);
-  std::string why;
-  if (sandboxed && write_id_maps(init, why)) (void)!write(go[1], "g", 1);
-  if (go[1] >= 0) close(go[1]);
-  go[1] = -1;
-  // The set-up's pipe closes at run_init's exec, or carries why the set-up failed.
-  char text[512];
-  ssize_t got = 0;
-  while ((got = read(setup[0], text, sizeof text)) < 0 && errno == EINTR) {
-  }
-  if (got > 0 && why.empty()) why = std::string(text, static_cast<std::size_t>(got));
   outcome.set_up = why.empty();
-
   RunReport record{};
   bool reported = false;
-  if (why.empty()) outcome.cap = watch(init, report[0], job.caps, start, record, reported, outcome.peak_kib);
+  if (outcome.set_up) {
+    outcome.cap = watch(init, descriptors.report[0], job.caps, start, record, reported, outcome.peak_kib);
+  }
   outcome.wall_seconds = now_seconds() - start;
   kill_run(init, sandboxed);
   int init_status = 0;
   rusage usage{};
   while (wait4(init, &init_status, 0, &usage) < 0 && errno == EINTR) {
   }
-  close_all();
   outcome.cpu_seconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
   if (reported && record.exec_error != 0) {
     why = "cannot execute " + job.argv.front() + ": " + std::strerror(record.exec_error);
