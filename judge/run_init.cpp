@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -49,6 +50,19 @@ void report(const judge::RunReport& r) {
 
 void on_child(int) {}
 
+double now_seconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double own_cpu_seconds() {
+  rusage own{};
+  getrusage(RUSAGE_SELF, &own);
+  return static_cast<double>(own.ru_utime.tv_sec + own.ru_stime.tv_sec) +
+         static_cast<double>(own.ru_utime.tv_usec + own.ru_stime.tv_usec) * 1e-6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +87,7 @@ int main(int argc, char** argv) {
   prctl(PR_SET_CHILD_SUBREAPER, 1);
 
   judge::RunReport r{};
+  double start = 0;
   int failed[2] = {-1, -1};
   pid_t program = -1;
   if (first >= argc) {
@@ -80,6 +95,7 @@ int main(int argc, char** argv) {
   } else if (pipe2(failed, O_CLOEXEC) != 0) {
     r.exec_error = errno;
   } else {
+    start = now_seconds();
     program = fork();
     if (program == 0) {
       sigprocmask(SIG_SETMASK, &old_mask, nullptr);
@@ -101,9 +117,11 @@ int main(int argc, char** argv) {
     rusage usage{};
     const pid_t ended = wait4(-1, &status, WNOHANG, &usage);
     if (ended == program) {
+      r.wall_seconds = now_seconds() - start;
       r.ended = 1;
       r.status = status;
       r.peak_kib = usage.ru_maxrss;
+      r.own_cpu_seconds = own_cpu_seconds();
       report(r);
     }
     if (ended <= 0) sigsuspend(&waiting);

@@ -443,6 +443,10 @@ Outcome run_job(const Job& job) {
   while (wait4(init, &init_status, 0, &usage) < 0 && errno == EINTR) {
   }
   outcome.cpu_seconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
+  if (reported && record.ended) {
+    outcome.wall_seconds = record.wall_seconds;
+    outcome.cpu_seconds = std::max(0.0, outcome.cpu_seconds - record.own_cpu_seconds);
+  }
   if (reported && record.exec_error != 0) {
     why = "cannot execute " + job.argv.front() + ": " + std::strerror(record.exec_error);
   }
