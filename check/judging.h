@@ -9,8 +9,11 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <system_error>
 
@@ -97,6 +100,21 @@ inline Result judge_files(const std::string& program, validate::Model model, Rul
   if (answer.failed()) return {kCannotJudge, "cannot read the jury's answer " + std::string(answer_path)};
   if (output.failed()) return {kPresentation, "cannot read the output " + std::string(output_path)};
   return result;
+}
+
+// A main's whole flow, `judge(argc, argv)`, which ends by `finish`: running out of memory or a
+// failure of the library is the checker's own failure (exit 3), reported by `finish` with a text
+// that needs no memory, never an abort.
+using Finish = void (*)(CheckerExit exit, const char* why);
+[[noreturn]] inline void judge_guarded(void (*judge)(int, char**), int argc, char** argv, Finish finish) {
+  try {
+    judge(argc, argv);
+  } catch (const std::bad_alloc&) {
+    finish(kCannotJudge, "out of memory");
+  } catch (const std::exception& error) {
+    finish(kCannotJudge, error.what());
+  }
+  std::abort();  // `judge` and `finish` never return
 }
 
 }  // namespace answer

@@ -31,8 +31,6 @@
 // judge/CMakeLists.txt, which judge our programs' answers on their cases and stress inputs.
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
-#include <new>
 #include <string>
 
 #include <fcntl.h>
@@ -101,12 +99,4 @@ answer::OpenedFile open_regular(const char* path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  try {
-    judge(argc, argv);
-  } catch (const std::bad_alloc&) {
-    finish(tools::kCannotJudge, "out of memory");
-  } catch (const std::exception& error) {
-    finish(tools::kCannotJudge, error.what());
-  }
-}
+int main(int argc, char** argv) { answer::judge_guarded(judge, argc, argv, finish); }

@@ -17,9 +17,7 @@
 // Tested: cmake/package_sources_test.sh, against the checker tool.
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <system_error>
 
@@ -80,12 +78,4 @@ answer::OpenedFile open_regular(const char* path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  try {
-    judge(argc, argv);
-  } catch (const std::bad_alloc&) {
-    finish(tools::kCannotJudge, "out of memory");
-  } catch (const std::exception& error) {
-    finish(tools::kCannotJudge, error.what());
-  }
-}
+int main(int argc, char** argv) { answer::judge_guarded(judge, argc, argv, finish); }

@@ -40,7 +40,7 @@ constexpr std::size_t kPrintedKeptBytes = 64 * 1024;
 // The descriptors run_init is given: its report to the judge, and the set-up's, closed at exec.
 constexpr int kReportFd = 3, kSetupFd = 4;
 // The wall-time cap of the run that finds whether a sandbox can be made.
-constexpr double kToolProbeSeconds = 10;
+constexpr double kSandboxProbeSeconds = 10;
 
 volatile std::sig_atomic_t stop_signal = 0;
 
@@ -624,7 +624,7 @@ const std::string& sandbox_unavailable() {
     job.argv = {"/"};
     job.dir = scratch.path();
     job.stdout_path = job.stderr_path = scratch.path() / "printed";
-    job.caps.wall_seconds = kToolProbeSeconds;
+    job.caps.wall_seconds = kSandboxProbeSeconds;
     job.sandbox = View{{canonical_or_empty(scratch.path().parent_path())}, {}, canonical_or_empty(scratch.path())};
     Outcome outcome = run_job(job);
     return outcome.set_up ? std::string() : outcome.not_started;
