@@ -9,7 +9,7 @@
 // parent ends stays under it, where the judge finds it. It reaps every process that is left to
 // it, so that their CPU time adds to its children's, which the judge reads with its own wait4.
 //
-// Descriptor 3 is the report to the judge: one Report, written when PROGRAM ends (exec failing
+// Descriptor 3 is the report to the judge: one RunReport, written when PROGRAM ends (exec failing
 // included). After it, run_init reaps what is left and then waits to be killed; it never exits
 // by itself, so the judge alone decides when the run's processes go.
 //
@@ -21,7 +21,6 @@
 #include <cstring>
 #include <ctime>
 
-#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -38,14 +37,27 @@ void report(const judge::RunReport& r) {
   }
 }
 
-// In the child: PROGRAM, with LD_PRELOAD set for it alone; on failure, errno through `failed`.
-[[noreturn]] void start_program(char** argv, const char* preload, int failed) {
+// The errno of the program's exec, set by the child of vfork, which shares this memory until it
+// execs: no pipe for it, so that a run limited to four descriptors still starts.
+volatile int exec_error = 0;
+
+// In the child of vfork: PROGRAM, or its exec's errno and exit status 127.
+[[noreturn]] void start_program(char** argv, const sigset_t& mask) {
   close(kReportFd);
-  if (preload) setenv("LD_PRELOAD", preload, 1);
+  sigprocmask(SIG_SETMASK, &mask, nullptr);
   execv(argv[0], argv);
-  const int error = errno;
-  (void)!write(failed, &error, sizeof error);
+  exec_error = errno;
   _exit(127);
+}
+
+// Starts PROGRAM, LD_PRELOAD set for it alone (in this process's environment, it takes effect
+// only at the program's exec); its pid, or -1, and the errno of its fork or exec in `error`.
+pid_t spawn(char** argv, const char* preload, const sigset_t& mask, int& error) {
+  if (preload) setenv("LD_PRELOAD", preload, 1);
+  const pid_t program = vfork();
+  if (program == 0) start_program(argv, mask);
+  error = program < 0 ? errno : exec_error;
+  return program;
 }
 
 void on_child(int) {}
@@ -88,28 +100,12 @@ int main(int argc, char** argv) {
 
   judge::RunReport r{};
   double start = 0;
-  int failed[2] = {-1, -1};
   pid_t program = -1;
   if (first >= argc) {
     r.exec_error = EINVAL;
-  } else if (pipe2(failed, O_CLOEXEC) != 0) {
-    r.exec_error = errno;
   } else {
     start = now_seconds();
-    program = fork();
-    if (program == 0) {
-      sigprocmask(SIG_SETMASK, &old_mask, nullptr);
-      start_program(argv + first, preload, failed[1]);
-    }
-    if (program < 0) r.exec_error = errno;
-    close(failed[1]);
-    if (program > 0) {
-      ssize_t got = 0;
-      while ((got = read(failed[0], &r.exec_error, sizeof r.exec_error)) < 0 && errno == EINTR) {
-      }
-      if (got != static_cast<ssize_t>(sizeof r.exec_error)) r.exec_error = 0;
-    }
-    close(failed[0]);
+    program = spawn(argv + first, preload, old_mask, r.exec_error);
   }
   if (program < 0) report(r);
   for (;;) {

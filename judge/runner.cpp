@@ -186,9 +186,17 @@ void close_descriptors_above(int fd) {
   _exit(126);
 }
 
-void set_limit(int resource, rlim_t soft, rlim_t hard, int setup) {
-  rlimit limit{soft, hard};
-  if (setrlimit(resource, &limit) != 0) child_fails(setup, "setting a resource limit");
+// Sets the limits of `limits` on `pid` (0: this process); false when one cannot be set.
+bool set_limits(pid_t pid, const Rlimits& limits) {
+  // The resources' type is the C library's own (an enum in glibc's C++).
+  auto set = [pid](decltype(RLIMIT_STACK) resource, rlim_t soft, rlim_t hard) {
+    rlimit limit{soft, hard};
+    return soft == RLIM_INFINITY || prlimit(pid, resource, &limit, nullptr) == 0;
+  };
+  return set(RLIMIT_STACK, limits.stack_soft, limits.stack_hard) &&
+         set(RLIMIT_AS, limits.address_space, limits.address_space) &&
+         set(RLIMIT_NOFILE, limits.open_files, limits.open_files) &&
+         set(RLIMIT_FSIZE, limits.file_size, limits.file_size);
 }
 
 // `fd` moved above the standard descriptors and 3 and 4, closed on exec.
@@ -234,11 +242,9 @@ struct Files {
   }
   setup = kSetupFd;
   close_descriptors_above(kSetupFd);
-  const Rlimits& r = job.rlimits;
-  if (r.stack_soft != RLIM_INFINITY) set_limit(RLIMIT_STACK, r.stack_soft, r.stack_hard, setup);
-  if (r.address_space != RLIM_INFINITY) set_limit(RLIMIT_AS, r.address_space, r.address_space, setup);
-  if (r.open_files != RLIM_INFINITY) set_limit(RLIMIT_NOFILE, r.open_files, r.open_files, setup);
-  if (r.file_size != RLIM_INFINITY) set_limit(RLIMIT_FSIZE, r.file_size, r.file_size, setup);
+  // In a sandbox no hard limit can be raised any more (that takes a capability outside it): a
+  // stack limit given without its hard limit then fails where the judge's own hard one is lower.
+  if (!set_limits(0, job.rlimits)) child_fails(setup, "setting a resource limit");
   if (!job.preload.empty()) {
     // A sanitizer runtime wants to be loaded first; the preloaded library needs none.
     std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
@@ -449,6 +455,11 @@ Outcome run_job(const Job& job) {
   }
   if (reported && record.exec_error != 0) {
     why = "cannot execute " + job.argv.front() + ": " + std::strerror(record.exec_error);
+  }
+  // No record, no cap and no stop: the watch saw the report pipe close.
+  if (!reported && why.empty() && outcome.cap == Cap::kNone && !stop_signal) {
+    outcome.set_up = false;
+    why = "the run's first process ended before it could start the program";
   }
   outcome.started = why.empty();
   outcome.not_started = why;
