@@ -636,7 +636,8 @@ const std::string& sandbox_unavailable() {
     job.dir = scratch.path();
     job.stdout_path = job.stderr_path = scratch.path() / "printed";
     job.caps.wall_seconds = kSandboxProbeSeconds;
-    job.sandbox = View{{canonical_or_empty(scratch.path().parent_path())}, {}, canonical_or_empty(scratch.path())};
+    job.sandbox = View{{canonical_or_empty(scratch.path().parent_path())}, {canonical_or_empty(run_init_path())},
+                       canonical_or_empty(scratch.path())};
     Outcome outcome = run_job(job);
     return outcome.set_up ? std::string() : outcome.not_started;
   }();
