@@ -282,15 +282,21 @@ TryInput generated_input(const char* kind, const Record& row, unsigned long seed
   return {name, {}, {}, row.get("generator"), row.get("profile"), std::to_string(seed)};
 }
 
+// The generated inputs of one kind ("stress", "bench"): seeds 1 to `seeds` of each row.
+struct Generated {
+  const char* kind;
+  const std::vector<Record>* rows;
+  unsigned long seeds;
+};
+
 // The widest name of the inputs: the cases' and the generated ones', whose widest has the
 // largest seed. The generated inputs are made as they are run, never held all at once.
-int name_width(const std::vector<TryInput>& cases, const std::vector<std::pair<const char*, const std::vector<Record>*>>& kinds,
-               const std::vector<unsigned long>& seeds) {
+int name_width(const std::vector<TryInput>& cases, const std::vector<Generated>& generated) {
   std::size_t width = 0;
   for (const TryInput& in : cases) width = std::max(width, in.name.size());
-  for (std::size_t k = 0; k < kinds.size(); ++k) {
-    for (const Record& row : *kinds[k].second) {
-      if (seeds[k] > 0) width = std::max(width, generated_input(kinds[k].first, row, seeds[k]).name.size());
+  for (const Generated& g : generated) {
+    for (const Record& row : *g.rows) {
+      if (g.seeds > 0) width = std::max(width, generated_input(g.kind, row, g.seeds).name.size());
     }
   }
   return static_cast<int>(width);
@@ -346,16 +352,15 @@ int command_try(int argc, char** argv) {
 
   std::vector<TryInput> cases;
   if (o.cases) cases = case_inputs(t);
-  const std::vector<std::pair<const char*, const std::vector<Record>*>> kinds{{"stress", &t.stress}, {"bench", &t.bench}};
-  const std::vector<unsigned long> seeds{o.seeds, o.large ? 1UL : 0UL};
-  const int width = name_width(cases, kinds, seeds);
+  const std::vector<Generated> generated{{"stress", &t.stress, o.seeds}, {"bench", &t.bench, o.large ? 1UL : 0UL}};
+  const int width = name_width(cases, generated);
 
   Tally tally;
   for (const TryInput& in : cases) try_input(t, o, command, in, width, tally);
-  for (std::size_t k = 0; k < kinds.size(); ++k) {
-    for (const Record& row : *kinds[k].second) {
-      for (unsigned long seed = 1; seed <= seeds[k]; ++seed) {
-        try_input(t, o, command, generated_input(kinds[k].first, row, seed), width, tally);
+  for (const Generated& g : generated) {
+    for (const Record& row : *g.rows) {
+      for (unsigned long seed = 1; seed <= g.seeds; ++seed) {
+        try_input(t, o, command, generated_input(g.kind, row, seed), width, tally);
       }
     }
   }
