@@ -26,16 +26,18 @@
 //
 // The kernel is chosen at run time with __builtin_cpu_supports (no ifunc, so it works on
 // Windows too): AVX-512 or AVX2 on x86-64 with GCC or Clang where the processor has it, else SSE2
-// where the target has it (always on x86-64; on 32-bit x86 Linux where the processor has it),
-// else the plain loop, written like the others. No vector value lives in a stack array: on
-// Windows, MinGW's GCC may give such arrays 32- or 64-byte aligned accesses on a stack aligned to
-// 16 (and 32-bit Windows, whose stack is aligned to 4 only, keeps the plain loop).
+// where the target has it (always on x86-64; on 32-bit x86, Linux or Windows, where the
+// processor has it), else the plain loop, written like the others. No vector value lives in a
+// stack array: on Windows, MinGW's GCC may give such arrays 32- or 64-byte aligned accesses on a
+// stack aligned to 16. 32-bit Windows aligns its stack to 4 only, so there the SSE2 kernel, whose
+// sums spill to its frame, realigns that frame (BRACETREE_SSE2_ENTRY).
 // Time: about n^2 products for entries up to 2n - 1, kBlock entries a pass. Memory: three static
 // tables of kTableSize 32-bit entries.
 // Tested: through bracetree_b and its builds with a forced kernel (bracetree_b_plain, _sse2,
 // _avx2, _avx512) in the stress runs against brute_b and bracetree_a, and by fill_table_test.cpp:
 // every kernel's whole table against the term-by-term fill, and each kernel's sums on tables of
-// extreme residues, where a lane holds the most it can between moves.
+// extreme residues, where a lane holds the most it can between moves; on 32-bit x86 by
+// sse2_frame_test.cpp, the SSE2 kernel entered off the 16-byte boundary.
 #pragma once
 
 #include <cassert>
@@ -46,12 +48,20 @@
 #include <emmintrin.h>
 #define BRACETREE_SSE2_KERNEL 1
 #define BRACETREE_SSE2
-#elif defined(__i386__) && defined(__linux__) && defined(__GNUC__)
+#elif defined(__i386__) && defined(__GNUC__)
 #include <emmintrin.h>
 #define BRACETREE_SSE2_KERNEL 1
 #define BRACETREE_SSE2 __attribute__((target("sse2")))
 #else
 #define BRACETREE_SSE2_KERNEL 0
+#endif
+// The SSE2 kernel's entry on 32-bit x86: eight XMM registers do not hold its sixteen sums, so
+// some live in its frame, with aligned accesses; 32-bit Windows keeps the stack aligned to 4
+// bytes only, so the kernel aligns its own frame to 16.
+#if BRACETREE_SSE2_KERNEL && defined(__i386__)
+#define BRACETREE_SSE2_ENTRY BRACETREE_SSE2 __attribute__((force_align_arg_pointer))
+#else
+#define BRACETREE_SSE2_ENTRY BRACETREE_SSE2
 #endif
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -194,7 +204,7 @@ BRACETREE_SSE2 std::int64_t combine_sse2(__m128i high, __m128i sum) {
 // window + j - t. An even entry t takes the even values against w<t>'s even lanes and the odd
 // values against its odd lanes; an odd entry takes the even values against the odd lanes of
 // w<t + 1> and the odd values against the even lanes of w<t - 1>, which hold the same entries.
-BRACETREE_SSE2 void block_bulk_sse2(int first, std::int64_t* bulk) {
+BRACETREE_SSE2_ENTRY void block_bulk_sse2(int first, std::int64_t* bulk) {
   constexpr int kLanes = 4;
   constexpr int kSteps = kCanonicalProducts / 2;
   const std::int32_t* window = block_window(first);

@@ -91,9 +91,21 @@ function(add_wine_fixture)
            COMMAND sh -c ${start} ${WINESERVER_FOR_SUBMIT} ${WINE_FOR_SUBMIT})
   add_test(NAME submit:wine-stop COMMAND ${WINESERVER_FOR_SUBMIT} -k)
   set_tests_properties(submit:wine-start PROPERTIES FIXTURES_SETUP wine
-                       ENVIRONMENT WINEPREFIX=${prefix} LABELS "submit;submit-mingw64")
+                       ENVIRONMENT WINEPREFIX=${prefix}
+                       LABELS "submit;submit-mingw64;submit-mingw32")
   set_tests_properties(submit:wine-stop PROPERTIES FIXTURES_CLEANUP wine
-                       ENVIRONMENT WINEPREFIX=${prefix} LABELS "submit;submit-mingw64")
+                       ENVIRONMENT WINEPREFIX=${prefix}
+                       LABELS "submit;submit-mingw64;submit-mingw32")
+endfunction()
+
+# add_leg_test(NAME SOURCE LEG...): a test program of the task in the current folder, SOURCE, built
+# and run by each of the named legs of the single files' tests that runs its binaries
+# (cmake/leg_test.sh), as the test submit:LEG:NAME; for a question of one target, such as the
+# stack a 32-bit Windows program is entered on.
+function(add_leg_test name source)
+  string(REPLACE ";" "," legs "${ARGN}")
+  set_property(GLOBAL APPEND PROPERTY LEG_TESTS
+               "${name}|${CMAKE_CURRENT_SOURCE_DIR}/${source}|${legs}")
 endfunction()
 
 # The tests of a program handed to a strict judge, for every deliverable, on the cases of its
@@ -131,8 +143,25 @@ function(add_judge_ready_tests)
              COMMAND bash ${PROJECT_SOURCE_DIR}/platform/stack_leg_test.sh ${under_wine}
                      ${compiler} "${flags}" ${PROJECT_SOURCE_DIR}/platform/deep_recursion.cpp)
     set_tests_properties(submit:${name}:stack-layer PROPERTIES LABELS "submit;submit-${name};stack")
+    set(wine_tests submit:${name}:stack-layer)
+    get_property(leg_tests GLOBAL PROPERTY LEG_TESTS)
+    foreach(leg_test IN LISTS leg_tests)
+      string(REPLACE "|" ";" leg_test "${leg_test}")
+      list(GET leg_test 0 test_name)
+      list(GET leg_test 1 test_source)
+      list(GET leg_test 2 test_legs)
+      string(REPLACE "," ";" test_legs "${test_legs}")
+      if(NOT name IN_LIST test_legs)
+        continue()
+      endif()
+      add_test(NAME submit:${name}:${test_name}
+               COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/leg_test.sh ${under_wine}
+                       ${compiler} "${flags}" ${test_source})
+      set_tests_properties(submit:${name}:${test_name} PROPERTIES LABELS "submit;submit-${name}")
+      list(APPEND wine_tests submit:${name}:${test_name})
+    endforeach()
     if(run STREQUAL "wine")
-      set_tests_properties(submit:${name}:stack-layer PROPERTIES FIXTURES_REQUIRED wine
+      set_tests_properties(${wine_tests} PROPERTIES FIXTURES_REQUIRED wine
                            ENVIRONMENT WINEPREFIX=${WINE_PREFIX})
     endif()
   endforeach()
