@@ -35,12 +35,41 @@ macro(leg_fields leg)
   list(GET fields 3 run)
 endmacro()
 
+# Whether WINE runs a 32-bit Windows program built by COMPILER (Debian's wine runs one only with
+# wine32:i386 installed): a tiny one is run in the tests' prefix, which the first run makes. OUT
+# is set to TRUE or FALSE; a success is remembered in the cache, a failure tried again at the
+# next configure.
+function(wine_runs_32_bit out compiler wine)
+  if(WINE_RUNS_32_BIT)
+    set(${out} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  set(probe_dir ${CMAKE_BINARY_DIR}/toolchain-probe)
+  file(WRITE ${probe_dir}/probe32.cpp "#include <cstdio>\nint main() { std::puts(\"32\"); }\n")
+  execute_process(COMMAND ${compiler} -std=c++17 -static probe32.cpp -o probe32.exe
+                  WORKING_DIRECTORY ${probe_dir} RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  set(said "")
+  if(status EQUAL 0)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/wine-prefix)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix
+                            WINEDEBUG=-all ${wine} probe32.exe
+                    WORKING_DIRECTORY ${probe_dir} RESULT_VARIABLE status OUTPUT_VARIABLE said
+                    ERROR_QUIET TIMEOUT 300)
+  endif()
+  if(status EQUAL 0 AND said MATCHES "^32")
+    set(WINE_RUNS_32_BIT TRUE CACHE INTERNAL "")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The legs of the single files' tests, each "NAME|COMPILER|FLAGS|RUN" where RUN says how its
 # binaries run: native, wine, or build (built, not run). g++ and clang++ are the usual judges;
 # libc++ and m32 the other standard library and the 32-bit target; mingw64 and mingw32 the
 # compilers of the Windows-hosted judges. The mingw64 binaries run under wine; the mingw32 ones
-# are built only, as Debian's 64-bit wine runs no 32-bit program. A leg is registered only where
-# its toolchain is found and links.
+# too where wine runs 32-bit programs (wine32), else they are built only. A leg is registered
+# only where its toolchain is found and links.
 function(submit_legs out)
   find_program(GXX_FOR_SUBMIT g++)
   find_program(CLANGXX_FOR_SUBMIT clang++)
@@ -48,15 +77,25 @@ function(submit_legs out)
   find_program(MINGW32_FOR_SUBMIT i686-w64-mingw32-g++)
   find_program(WINE_FOR_SUBMIT wine)
   set(wine_run build)
+  set(wine32_run build)
   if(WINE_FOR_SUBMIT)
     set(wine_run wine)
+    if(MINGW32_FOR_SUBMIT)
+      wine_runs_32_bit(runs_32_bit ${MINGW32_FOR_SUBMIT} ${WINE_FOR_SUBMIT})
+      if(runs_32_bit)
+        set(wine32_run wine)
+      else()
+        message(STATUS "Single-file tests: the mingw32 leg is built only (${WINE_FOR_SUBMIT} runs "
+                       "no 32-bit program: wine32, or a prefix made before it, in wine-prefix/)")
+      endif()
+    endif()
   endif()
   set(legs)
   foreach(leg IN ITEMS "g++|${GXX_FOR_SUBMIT}||native" "clang++|${CLANGXX_FOR_SUBMIT}||native"
                        "libc++|${CLANGXX_FOR_SUBMIT}|-stdlib=libc++|native"
                        "m32|${GXX_FOR_SUBMIT}|-m32|native"
                        "mingw64|${MINGW64_FOR_SUBMIT}|-static|${wine_run}"
-                       "mingw32|${MINGW32_FOR_SUBMIT}|-static|build")
+                       "mingw32|${MINGW32_FOR_SUBMIT}|-static|${wine32_run}")
     leg_fields("${leg}")
     if(NOT compiler)
       continue()
