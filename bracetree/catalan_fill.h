@@ -4,11 +4,11 @@
 // The terms of j and i - 1 - j are equal, so an entry is the half j < i / 2 doubled, plus the
 // middle term Cat((i - 1) / 2)^2 when i is odd. Entries are filled kBlock at a time: one pass
 // over the filled part of the table forms the bulk of all kBlock sums (the terms with
-// kBlock <= j < first / 2, whose factors both lie below the block), so each vector of table
-// values is loaded once and serves every entry of the block. The terms that reach into the block
-// itself (j < kBlock) and the last few j of each entry's half are added one by one as the block's
-// entries are finished in order. `mirrored` holds the table backwards, so that the factors
-// i - 1 - j of ascending j are read forward.
+// kBlock <= j < first / 2, whose factors both lie below the block), so in the vector kernels
+// each vector of table values is loaded once and serves every entry of the block. The terms
+// that reach into the block itself (j < kBlock) and the last few j of each entry's half are
+// added one by one as the block's entries are finished in order. `mirrored` holds the table
+// backwards, so that the factors i - 1 - j of ascending j are read forward.
 //
 // The vector kernels multiply 32 by 32 bits into 64 with the instruction that takes the low half
 // of each 64-bit lane, and one shift brings the values' odd 32-bit lanes there. Entry t of a
@@ -27,8 +27,8 @@
 // The kernel is chosen at run time with __builtin_cpu_supports (no ifunc, so it works on
 // Windows too): AVX-512 or AVX2 on x86-64 with GCC or Clang where the processor has it, else SSE2
 // where the target has it (always on x86-64; on 32-bit x86, Linux or Windows, where the
-// processor has it), else the plain loop, written like the others. No vector value lives in a
-// stack array: on Windows, MinGW's GCC may give such arrays 32- or 64-byte aligned accesses on a
+// processor has it), else the plain loop, which sums the block's entries one after another. No
+// vector value lives in a stack array: on Windows, MinGW's GCC may give such arrays 32- or 64-byte aligned accesses on a
 // stack aligned to 16. 32-bit Windows aligns its stack to 4 only, so there the SSE2 kernel, whose
 // sums spill to its frame, realigns that frame (BRACETREE_SSE2_ENTRY).
 // Time: about n^2 products for entries up to 2n - 1, kBlock entries a pass. Memory: three static
@@ -154,24 +154,27 @@ void add_bulk_rest(int first, int from, int end, std::int64_t* bulk) {
       bulk[t] = (bulk[t] + product_mod(j, first + t - 1 - j)) % kModulus;
 }
 
-// The plain loop: kCanonicalProducts values of j at a time for each entry of the block.
+// The plain loop: each entry of the block in turn, kCanonicalProducts values of j at a time.
+// One entry at a time, both factors are read forward, which compilers vectorise as the dot
+// product it is; taken over the block's entries together, GCC vectorises across the entries
+// instead, with every window reversed in registers, which is slower than the fill before.
 void block_bulk_plain(int first, std::int64_t* bulk) {
   const std::int32_t* window = block_window(first);
   const int end = first / 2;
-  std::uint64_t high[kBlock] = {}, low[kBlock] = {};
-  int j = kBlock;
-  for (; end - j >= kCanonicalProducts; j += kCanonicalProducts) {
-    for (int t = 0; t < kBlock; ++t) {
+  const int chunks_end = kBlock + (end - kBlock) / kCanonicalProducts * kCanonicalProducts;
+  for (int t = 0; t < kBlock; ++t) {
+    std::uint64_t high = 0, low = 0;
+    for (int j = kBlock; j < chunks_end; j += kCanonicalProducts) {
       std::uint64_t sum = 0;
       for (int k = j; k < j + kCanonicalProducts; ++k)
         sum += std::uint64_t{static_cast<std::uint32_t>(operand[k])} *
                static_cast<std::uint32_t>(window[k - t]);
-      high[t] += sum >> 32;
-      low[t] += sum & kLowHalf;
+      high += sum >> 32;
+      low += sum & kLowHalf;
     }
+    bulk[t] = combine_lanes(&high, &low, 1, 0);
   }
-  for (int t = 0; t < kBlock; ++t) bulk[t] = combine_lanes(&high[t], &low[t], 1, 0);
-  add_bulk_rest(first, j, end, bulk);
+  add_bulk_rest(first, chunks_end, end, bulk);
 }
 
 #if BRACETREE_SSE2_KERNEL
