@@ -14,9 +14,9 @@
 // of each 64-bit lane, and one shift brings the values' odd 32-bit lanes there. Entry t of a
 // block pairs the values at j with its window, which starts one table entry before entry
 // t - 1's; so the even lanes of one window serve entry t against the even values, and entry t + 1
-// against the odd ones. The odd lanes of a window come from a shift (SSE2, AVX-512) or, for AVX2,
-// from the load one entry further on, which folds into the multiply (64-byte loads off their
-// alignment cost more than the shift). The products are summed in 64-bit lanes and reduced
+// against the odd ones. The odd lanes of a window come from a shift (AVX-512) or, for SSE2 and
+// AVX2, from the load one entry further on, which for AVX2 folds into the multiply (64-byte loads
+// off their alignment cost more than the shift). The products are summed in 64-bit lanes and reduced
 // lazily: every so many products a lane's high half moves into a second sum, and each entry gets
 // one true remainder at the end. The AVX2 and AVX-512 kernels read the table in centred form,
 // residues in (-p/2, p/2), with the signed multiply, so a lane takes 32 products between moves;
@@ -55,8 +55,8 @@
 #else
 #define BRACETREE_SSE2_KERNEL 0
 #endif
-// The SSE2 kernel's entry on 32-bit x86: eight XMM registers do not hold its sixteen sums, so
-// some live in its frame, with aligned accesses; 32-bit Windows keeps the stack aligned to 4
+// The SSE2 kernel's entry on 32-bit x86: eight XMM registers do not hold its sums and windows,
+// so some live in its frame, with aligned accesses; 32-bit Windows keeps the stack aligned to 4
 // bytes only, so the kernel aligns its own frame to 16.
 #if BRACETREE_SSE2_KERNEL && defined(__i386__)
 #define BRACETREE_SSE2_ENTRY BRACETREE_SSE2 __attribute__((force_align_arg_pointer))
@@ -202,45 +202,46 @@ BRACETREE_SSE2 std::int64_t combine_sse2(__m128i high, __m128i sum) {
   return combine_lanes(high_lanes, low_lanes, 2, 0);
 }
 
-// 4 values of j a step, canonical residues; each 64-bit lane of a sum takes two products a step,
-// so the high halves move every kCanonicalProducts / 2 steps. w<t> is the window of entry t,
-// window + j - t. An even entry t takes the even values against w<t>'s even lanes and the odd
-// values against its odd lanes; an odd entry takes the even values against the odd lanes of
-// w<t + 1> and the odd values against the even lanes of w<t - 1>, which hold the same entries.
-BRACETREE_SSE2_ENTRY void block_bulk_sse2(int first, std::int64_t* bulk) {
+// Entries t0 .. t0 + 3 of the block (the kernel's two passes, below), 4 values of j a step,
+// canonical residues; each 64-bit lane of a sum takes two products a step, so the high halves
+// move every kCanonicalProducts / 2 steps. w<t> is the window of entry t, window + j - t; entry
+// t takes the even values against w<t>'s even lanes and the odd values against those of w<t - 1>,
+// each window loaded (SSE2 has no multiply that takes a load off its alignment, but a load is
+// cheaper here than the shift that would bring a window's odd lanes down).
+BRACETREE_SSE2 void block_bulk4_sse2(int first, int t0, std::int64_t* bulk) {
   constexpr int kLanes = 4;
   constexpr int kSteps = kCanonicalProducts / 2;
-  const std::int32_t* window = block_window(first);
+  const std::int32_t* window = block_window(first) - t0;
   const int end = first / 2;
-  __m128i s0 = _mm_setzero_si128(), s1 = s0, s2 = s0, s3 = s0, s4 = s0, s5 = s0, s6 = s0, s7 = s0;
-  __m128i h0 = s0, h1 = s0, h2 = s0, h3 = s0, h4 = s0, h5 = s0, h6 = s0, h7 = s0;
-  int j = kBlock;
-  while (end - j >= kLanes) {
+  __m128i s0 = _mm_setzero_si128(), s1 = s0, s2 = s0, s3 = s0;
+  __m128i h0 = s0, h1 = s0, h2 = s0, h3 = s0;
+  for (int j = kBlock; end - j >= kLanes;) {
     const int steps = (end - j) / kLanes < kSteps ? (end - j) / kLanes : kSteps;
     for (int step = 0; step < steps; ++step, j += kLanes) {
       const __m128i a = load4(operand + j), a_odd = _mm_srli_epi64(a, 32);
-      const __m128i w0 = load4(window + j), w0_odd = _mm_srli_epi64(w0, 32);
-      const __m128i w2 = load4(window + j - 2), w2_odd = _mm_srli_epi64(w2, 32);
-      const __m128i w4 = load4(window + j - 4), w4_odd = _mm_srli_epi64(w4, 32);
-      const __m128i w6 = load4(window + j - 6), w6_odd = _mm_srli_epi64(w6, 32);
-      const __m128i w8_odd = _mm_srli_epi64(load4(window + j - 8), 32);
-      s0 = add_products_sse2(s0, a, w0, a_odd, w0_odd);
-      s1 = add_products_sse2(s1, a, w2_odd, a_odd, w0);
-      s2 = add_products_sse2(s2, a, w2, a_odd, w2_odd);
-      s3 = add_products_sse2(s3, a, w4_odd, a_odd, w2);
-      s4 = add_products_sse2(s4, a, w4, a_odd, w4_odd);
-      s5 = add_products_sse2(s5, a, w6_odd, a_odd, w4);
-      s6 = add_products_sse2(s6, a, w6, a_odd, w6_odd);
-      s7 = add_products_sse2(s7, a, w8_odd, a_odd, w6);
+      const __m128i w_before = load4(window + j + 1), w0 = load4(window + j);
+      const __m128i w1 = load4(window + j - 1), w2 = load4(window + j - 2);
+      const __m128i w3 = load4(window + j - 3);
+      s0 = add_products_sse2(s0, a, w0, a_odd, w_before);
+      s1 = add_products_sse2(s1, a, w1, a_odd, w0);
+      s2 = add_products_sse2(s2, a, w2, a_odd, w1);
+      s3 = add_products_sse2(s3, a, w3, a_odd, w2);
     }
     move_high_half_sse2(s0, h0), move_high_half_sse2(s1, h1), move_high_half_sse2(s2, h2);
-    move_high_half_sse2(s3, h3), move_high_half_sse2(s4, h4), move_high_half_sse2(s5, h5);
-    move_high_half_sse2(s6, h6), move_high_half_sse2(s7, h7);
+    move_high_half_sse2(s3, h3);
   }
-  bulk[0] = combine_sse2(h0, s0), bulk[1] = combine_sse2(h1, s1), bulk[2] = combine_sse2(h2, s2);
-  bulk[3] = combine_sse2(h3, s3), bulk[4] = combine_sse2(h4, s4), bulk[5] = combine_sse2(h5, s5);
-  bulk[6] = combine_sse2(h6, s6), bulk[7] = combine_sse2(h7, s7);
-  add_bulk_rest(first, j, end, bulk);
+  bulk[t0] = combine_sse2(h0, s0), bulk[t0 + 1] = combine_sse2(h1, s1);
+  bulk[t0 + 2] = combine_sse2(h2, s2), bulk[t0 + 3] = combine_sse2(h3, s3);
+}
+
+// The block in two passes of four entries: the sums of eight entries and the values and windows
+// of a step do not fit sixteen XMM registers (x86-64), and the copies and spills that the
+// two-operand instructions then need cost more than loading the values twice.
+BRACETREE_SSE2_ENTRY void block_bulk_sse2(int first, std::int64_t* bulk) {
+  block_bulk4_sse2(first, 0, bulk);
+  block_bulk4_sse2(first, 4, bulk);
+  const int end = first / 2;
+  add_bulk_rest(first, end - (end - kBlock) % 4, end, bulk);
 }
 #endif
 
@@ -250,7 +251,8 @@ BRACETREE_SSE2_ENTRY void block_bulk_sse2(int first, std::int64_t* bulk) {
 // high half as an unsigned value with its sign bit flipped, which is the signed high half plus
 // 2^31; combine_lanes takes the 2^31 of every move off again. The AVX2 kernel loads every
 // window, w<-1> to w<7>, and gives entry t the even values against w<t>'s even lanes and the odd
-// values against w<t - 1>'s; the AVX-512 kernel shifts its windows as the SSE2 one does.
+// values against w<t - 1>'s (as the SSE2 one does, over all eight entries in one pass); the
+// AVX-512 kernel shifts its windows instead.
 #define BRACETREE_AVX2 __attribute__((target("avx2")))
 
 BRACETREE_AVX2 __m256i load8(const std::int32_t* at) {

@@ -16,7 +16,7 @@
 // kTableN^2 + kEveryN^3 / 3 products and a few hundred thousand terms. Memory: the fill's tables,
 // one of 2 kTableN entries and one of kTableSize.
 // Tested: each of these faults planted in catalan_fill.h makes it fail: an SSE2 product taken
-// with the wrong half of a window, a plain or AVX-512 window one entry off, the AVX2 kernel's
+// with the wrong window, a plain or AVX-512 window one entry off, the AVX2 or SSE2 kernel's
 // high halves moved three steps late (which only the extremes catch), a plain loop of 19
 // products between moves (past what a lane holds), and a fill that writes the entry after its
 // last; a plain loop of 17 or 18 products between moves, still exact, passes.
