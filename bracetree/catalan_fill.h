@@ -148,10 +148,14 @@ std::int64_t combine_lanes(const std::uint64_t* high, const std::uint64_t* low, 
 const std::int32_t* block_window(int first) { return mirrored + (kTableSize - first); }
 
 // The terms of j from `from` to `end` that the vector loop left, added to bulk[t] one by one.
+// Each term is reduced by itself and the entry's sum once, so the remainders do not wait on one
+// another; fewer than 2^33 residues fit the 64-bit sum.
 void add_bulk_rest(int first, int from, int end, std::int64_t* bulk) {
-  for (int t = 0; t < kBlock; ++t)
-    for (int j = from; j < end; ++j)
-      bulk[t] = (bulk[t] + product_mod(j, first + t - 1 - j)) % kModulus;
+  for (int t = 0; t < kBlock; ++t) {
+    std::int64_t rest = bulk[t];
+    for (int j = from; j < end; ++j) rest += product_mod(j, first + t - 1 - j);
+    bulk[t] = rest % kModulus;
+  }
 }
 
 // The plain loop: each entry of the block in turn, kCanonicalProducts values of j at a time.
@@ -410,12 +414,12 @@ void block_bulk(FillKernel kernel, int first, std::int64_t* bulk) {
 // Entry i, from the bulk of its block (the terms kBlock <= j < `bulk_end`), once the entries
 // below i are filled: the half j < i / 2 doubled, plus the middle term when i is odd.
 std::int64_t finish_entry(int i, std::int64_t bulk, int bulk_end) {
-  std::int64_t half = bulk;
+  std::int64_t half = bulk;  // a sum of residues, each term reduced by itself, as add_bulk_rest's
   const int head_end = i / 2 < kBlock ? i / 2 : kBlock;
-  for (int j = 0; j < head_end; ++j) half = (half + product_mod(j, i - 1 - j)) % kModulus;
+  for (int j = 0; j < head_end; ++j) half += product_mod(j, i - 1 - j);
   for (int j = bulk_end > kBlock ? bulk_end : kBlock; j < i / 2; ++j)
-    half = (half + product_mod(j, i - 1 - j)) % kModulus;
-  std::int64_t entry = 2 * half % kModulus;
+    half += product_mod(j, i - 1 - j);
+  std::int64_t entry = 2 * (half % kModulus) % kModulus;
   if (i % 2 == 1) entry = (entry + product_mod(i / 2, i / 2)) % kModulus;
   return entry;
 }
