@@ -114,7 +114,7 @@ endfunction()
 
 # The wine runs share one prefix in the build directory and one server, kept running from the
 # first run to the last (a run then takes some 0.2 s instead of seconds); its first start also
-# makes the prefix. Sets WINE_PREFIX in the caller.
+# makes the prefix (the configure probe may have made it already). Sets WINE_PREFIX in the caller.
 function(add_wine_fixture)
   set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix PARENT_SCOPE)
   find_program(WINESERVER_FOR_SUBMIT wineserver)
@@ -122,9 +122,15 @@ function(add_wine_fixture)
     return()
   endif()
   set(prefix ${CMAKE_BINARY_DIR}/wine-prefix)
-  # The server exits a minute after its last client, should the stop below never run; one left
-  # from an earlier run is taken as it is.
-  string(CONCAT start [[mkdir -p "$WINEPREFIX" && ("$0" -p60 </dev/null >/dev/null 2>&1 || :) ]]
+  # The server has no timeout (-p): it lives until the stop below, however long the runs of other
+  # tests keep wine idle. Otherwise, once it has gone, each wine run starts a server of its own,
+  # and Debian's wineserver (which passes -p0) shuts that one down as soon as its last program has
+  # ended, so the next run, a case later, meets a server that is shutting down or none at all.
+  # A server left on this prefix by the configure probe or by a run whose stop never ran is
+  # stopped first, so that the one the tests share is this one.
+  string(CONCAT start [[mkdir -p "$WINEPREFIX" && ("$0" -k </dev/null >/dev/null 2>&1 || :) ]]
+                      [[&& ("$0" -w </dev/null >/dev/null 2>&1 || :) ]]
+                      [[&& "$0" -p </dev/null >/dev/null 2>&1 ]]
                       [[&& WINEDEBUG=-all "$1" cmd /c exit </dev/null >/dev/null 2>&1]])
   add_test(NAME submit:wine-start
            COMMAND sh -c ${start} ${WINESERVER_FOR_SUBMIT} ${WINE_FOR_SUBMIT})
