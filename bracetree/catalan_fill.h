@@ -206,7 +206,8 @@ BRACETREE_SSE2 std::int64_t combine_sse2(__m128i high, __m128i sum) {
   return combine_lanes(high_lanes, low_lanes, 2, 0);
 }
 
-// Entries t0 .. t0 + 3 of the block (the kernel's two passes, below), 4 values of j a step,
+#if defined(__x86_64__)
+// Entries t0 .. t0 + 3 of the block (a pass of the x86-64 kernel, below), 4 values of j a step,
 // canonical residues; each 64-bit lane of a sum takes two products a step, so the high halves
 // move every kCanonicalProducts / 2 steps. w<t> is the window of entry t, window + j - t; entry
 // t takes the even values against w<t>'s even lanes and the odd values against those of w<t - 1>,
@@ -239,14 +240,53 @@ BRACETREE_SSE2 void block_bulk4_sse2(int first, int t0, std::int64_t* bulk) {
 }
 
 // The block in two passes of four entries: the sums of eight entries and the values and windows
-// of a step do not fit sixteen XMM registers (x86-64), and the copies and spills that the
-// two-operand instructions then need cost more than loading the values twice.
+// of a step do not fit sixteen XMM registers, and the copies and spills that the two-operand
+// instructions then need cost more than loading the values twice.
 BRACETREE_SSE2_ENTRY void block_bulk_sse2(int first, std::int64_t* bulk) {
   block_bulk4_sse2(first, 0, bulk);
   block_bulk4_sse2(first, 4, bulk);
   const int end = first / 2;
   add_bulk_rest(first, end - (end - kBlock) % 4, end, bulk);
 }
+#else
+// The block in one pass of eight entries, as block_bulk4_sse2 takes four: with eight XMM
+// registers (32-bit x86) the sums spill either way, and one pass loads each value once.
+BRACETREE_SSE2_ENTRY void block_bulk_sse2(int first, std::int64_t* bulk) {
+  constexpr int kLanes = 4;
+  constexpr int kSteps = kCanonicalProducts / 2;
+  const std::int32_t* window = block_window(first);
+  const int end = first / 2;
+  __m128i s0 = _mm_setzero_si128(), s1 = s0, s2 = s0, s3 = s0, s4 = s0, s5 = s0, s6 = s0, s7 = s0;
+  __m128i h0 = s0, h1 = s0, h2 = s0, h3 = s0, h4 = s0, h5 = s0, h6 = s0, h7 = s0;
+  int j = kBlock;
+  while (end - j >= kLanes) {
+    const int steps = (end - j) / kLanes < kSteps ? (end - j) / kLanes : kSteps;
+    for (int step = 0; step < steps; ++step, j += kLanes) {
+      const __m128i a = load4(operand + j), a_odd = _mm_srli_epi64(a, 32);
+      const __m128i w_before = load4(window + j + 1), w0 = load4(window + j);
+      const __m128i w1 = load4(window + j - 1), w2 = load4(window + j - 2);
+      const __m128i w3 = load4(window + j - 3), w4 = load4(window + j - 4);
+      const __m128i w5 = load4(window + j - 5), w6 = load4(window + j - 6);
+      const __m128i w7 = load4(window + j - 7);
+      s0 = add_products_sse2(s0, a, w0, a_odd, w_before);
+      s1 = add_products_sse2(s1, a, w1, a_odd, w0);
+      s2 = add_products_sse2(s2, a, w2, a_odd, w1);
+      s3 = add_products_sse2(s3, a, w3, a_odd, w2);
+      s4 = add_products_sse2(s4, a, w4, a_odd, w3);
+      s5 = add_products_sse2(s5, a, w5, a_odd, w4);
+      s6 = add_products_sse2(s6, a, w6, a_odd, w5);
+      s7 = add_products_sse2(s7, a, w7, a_odd, w6);
+    }
+    move_high_half_sse2(s0, h0), move_high_half_sse2(s1, h1), move_high_half_sse2(s2, h2);
+    move_high_half_sse2(s3, h3), move_high_half_sse2(s4, h4), move_high_half_sse2(s5, h5);
+    move_high_half_sse2(s6, h6), move_high_half_sse2(s7, h7);
+  }
+  bulk[0] = combine_sse2(h0, s0), bulk[1] = combine_sse2(h1, s1), bulk[2] = combine_sse2(h2, s2);
+  bulk[3] = combine_sse2(h3, s3), bulk[4] = combine_sse2(h4, s4), bulk[5] = combine_sse2(h5, s5);
+  bulk[6] = combine_sse2(h6, s6), bulk[7] = combine_sse2(h7, s7);
+  add_bulk_rest(first, j, end, bulk);
+}
+#endif
 #endif
 
 #if BRACETREE_WIDE_KERNELS

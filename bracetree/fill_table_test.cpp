@@ -19,7 +19,9 @@
 // with the wrong window, a plain or AVX-512 window one entry off, the AVX2 or SSE2 kernel's
 // high halves moved three steps late (which only the extremes catch), a plain loop of 19
 // products between moves (past what a lane holds), and a fill that writes the entry after its
-// last; a plain loop of 17 or 18 products between moves, still exact, passes.
+// last; a plain loop of 17 or 18 products between moves, still exact, passes. Built by the 32-bit
+// x86 legs too (submit:m32: and submit:mingw32:bracetree_b/fill-table), where the SSE2 kernel
+// takes its one-pass form: a window one entry off there fails those and no other test.
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>

@@ -143,14 +143,17 @@ function(add_wine_fixture)
                        LABELS "submit;submit-mingw64;submit-mingw32")
 endfunction()
 
-# add_leg_test(NAME SOURCE LEG...): a test program of the task in the current folder, SOURCE, built
-# and run by each of the named legs of the single files' tests that runs its binaries
-# (cmake/leg_test.sh), as the test submit:LEG:NAME; for a question of one target, such as the
-# stack a 32-bit Windows program is entered on.
+# add_leg_test(NAME SOURCE LEG... [INCLUDE DIR...]): a test program of the task in the current
+# folder, SOURCE, built (with the DIRs on the include path) and run by each of the named legs of
+# the single files' tests that runs its binaries (cmake/leg_test.sh), as the test
+# submit:LEG:NAME; for a question of one target, such as the stack a 32-bit Windows program is
+# entered on, or code that only that target compiles.
 function(add_leg_test name source)
-  string(REPLACE ";" "," legs "${ARGN}")
+  cmake_parse_arguments(ARG "" "" "INCLUDE" ${ARGN})
+  string(REPLACE ";" "," legs "${ARG_UNPARSED_ARGUMENTS}")
+  string(REPLACE ";" "," includes "${ARG_INCLUDE}")
   set_property(GLOBAL APPEND PROPERTY LEG_TESTS
-               "${name}|${CMAKE_CURRENT_SOURCE_DIR}/${source}|${legs}")
+               "${name}|${CMAKE_CURRENT_SOURCE_DIR}/${source}|${legs}|${includes}")
 endfunction()
 
 # The tests of a program handed to a strict judge, for every deliverable, on the cases of its
@@ -195,13 +198,15 @@ function(add_judge_ready_tests)
       list(GET leg_test 0 test_name)
       list(GET leg_test 1 test_source)
       list(GET leg_test 2 test_legs)
+      list(GET leg_test 3 test_includes)
       string(REPLACE "," ";" test_legs "${test_legs}")
+      string(REPLACE "," ";" test_includes "${test_includes}")
       if(NOT name IN_LIST test_legs)
         continue()
       endif()
       add_test(NAME submit:${name}:${test_name}
                COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/leg_test.sh ${under_wine}
-                       ${compiler} "${flags}" ${test_source})
+                       ${compiler} "${flags}" ${test_source} ${test_includes})
       set_tests_properties(submit:${name}:${test_name} PROPERTIES LABELS "submit;submit-${name}")
       list(APPEND wine_tests submit:${name}:${test_name})
     endforeach()
