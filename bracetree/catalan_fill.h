@@ -70,6 +70,14 @@
 #define BRACETREE_WIDE_KERNELS 0
 #endif
 
+// The vector kernels' steps (except the x86-64 SSE2 kernel's), two to an iteration of the loop,
+// which GCC does not unroll at -O2 (Clang reads the same pragma); measured in bench/README.md.
+#if defined(__GNUC__)
+#define BRACETREE_UNROLL_TWICE _Pragma("GCC unroll 2")
+#else
+#define BRACETREE_UNROLL_TWICE
+#endif
+
 namespace {
 
 constexpr std::int64_t kModulus = 1000000007;
@@ -261,6 +269,7 @@ BRACETREE_SSE2_ENTRY void block_bulk_sse2(int first, std::int64_t* bulk) {
   int j = kBlock;
   while (end - j >= kLanes) {
     const int steps = (end - j) / kLanes < kSteps ? (end - j) / kLanes : kSteps;
+    BRACETREE_UNROLL_TWICE
     for (int step = 0; step < steps; ++step, j += kLanes) {
       const __m128i a = load4(operand + j), a_odd = _mm_srli_epi64(a, 32);
       const __m128i w_before = load4(window + j + 1), w0 = load4(window + j);
@@ -334,6 +343,7 @@ BRACETREE_AVX2 void block_bulk_avx2(int first, std::int64_t* bulk) {
   int j = kBlock;
   while (end - j >= kLanes) {
     const int steps = (end - j) / kLanes < kSteps ? (end - j) / kLanes : kSteps;
+    BRACETREE_UNROLL_TWICE
     for (int step = 0; step < steps; ++step, j += kLanes) {
       const __m256i a = load8(operand + j), a_odd = _mm256_srli_epi64(a, 32);
       const __m256i w_before = load8(window + j + 1), w0 = load8(window + j);
@@ -408,6 +418,7 @@ BRACETREE_AVX512 void block_bulk_avx512(int first, std::int64_t* bulk) {
   int j = kBlock;
   while (end - j >= kLanes) {
     const int steps = (end - j) / kLanes < kSteps ? (end - j) / kLanes : kSteps;
+    BRACETREE_UNROLL_TWICE
     for (int step = 0; step < steps; ++step, j += kLanes) {
       const __m512i a = load16(operand + j), a_odd = odd_lanes_down(a);
       const __m512i w0 = load16(window + j), w0_odd = odd_lanes_down(w0);
