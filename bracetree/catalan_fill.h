@@ -15,22 +15,24 @@
 // block pairs the values at j with its window, which starts one table entry before entry
 // t - 1's; so the even lanes of one window serve entry t against the even values, and entry t + 1
 // against the odd ones. The odd lanes of a window come from a shift (AVX-512) or, for SSE2 and
-// AVX2, from the load one entry further on, which for AVX2 folds into the multiply (64-byte loads
-// off their alignment cost more than the shift). The products are summed in 64-bit lanes and reduced
-// lazily: every so many products a lane's high half moves into a second sum, and each entry gets
-// one true remainder at the end. The AVX2 and AVX-512 kernels read the table in centred form,
-// residues in (-p/2, p/2), with the signed multiply, so a lane takes 32 products between moves;
-// SSE2 (which has no signed multiply) and the plain loop read canonical residues, 16 products.
+// AVX2, from the load one entry further on, which for AVX2 folds into the multiply (64-byte
+// loads off their alignment cost more than the shift). The products are summed in 64-bit lanes
+// and reduced lazily: every so many products a lane's high half moves into a second sum, and
+// each entry gets one true remainder at the end. The AVX2 and AVX-512 kernels read the table in
+// centred form, residues in (-p/2, p/2), with the signed multiply, so a lane takes 32 products
+// between moves; SSE2 (which has no signed multiply) and the plain loop read canonical residues,
+// 16 products.
 // Every sum is exact, so every entry is the residue the term-by-term fill leaves, whatever the
 // kernel.
 //
 // The kernel is chosen at run time with __builtin_cpu_supports (no ifunc, so it works on
 // Windows too): AVX-512 or AVX2 on x86-64 with GCC or Clang where the processor has it, else SSE2
 // where the target has it (always on x86-64; on 32-bit x86, Linux or Windows, where the
-// processor has it), else the plain loop, which sums the block's entries one after another. No
-// vector value lives in a stack array: on Windows, MinGW's GCC may give such arrays 32- or 64-byte aligned accesses on a
-// stack aligned to 16. 32-bit Windows aligns its stack to 4 only, so there the SSE2 kernel, whose
-// sums spill to its frame, realigns that frame (BRACETREE_SSE2_ENTRY).
+// processor has it), else the plain loop, which sums the block's entries one after another.
+// No vector value lives in a stack array: on Windows, MinGW's GCC may give such arrays 32- or
+// 64-byte aligned accesses on a stack aligned to 16. 32-bit Windows aligns its stack to 4 only,
+// so there the SSE2 kernel, whose sums spill to its frame, realigns that frame
+// (BRACETREE_SSE2_ENTRY).
 // Time: about n^2 products for entries up to 2n - 1, kBlock entries a pass. Memory: three static
 // tables of kTableSize 32-bit entries.
 // Tested: through bracetree_b and its builds with a forced kernel (bracetree_b_plain, _sse2,
