@@ -4,38 +4,42 @@
 // The terms of j and i - 1 - j are equal, so an entry is the half j < i / 2 doubled, plus the
 // middle term Cat((i - 1) / 2)^2 when i is odd. Entries are filled kBlock at a time: one pass
 // over the filled part of the table forms the bulk of all kBlock sums (the terms with
-// kBlock <= j < first / 2, whose factors both lie below the block), so each vector of table
-// values is loaded once and serves every entry of the block. The terms that reach into the block
-// itself (j < kBlock) and the last few j of each entry's half are added one by one as the block's
-// entries are finished in order. `mirrored` holds the table backwards, so that the factors
-// i - 1 - j of ascending j are read forward.
+// kBlock <= j < first / 2, whose factors both lie below the block), so in the vector kernels
+// each vector of table values is loaded once and serves every entry of the block. The terms
+// that reach into the block itself (j < kBlock) and the last few j of each entry's half are
+// added one by one as the block's entries are finished in order. `mirrored` holds the table
+// backwards, so that the factors i - 1 - j of ascending j are read forward.
 //
 // The vector kernels multiply 32 by 32 bits into 64 with the instruction that takes the low half
 // of each 64-bit lane, and one shift brings the values' odd 32-bit lanes there. Entry t of a
 // block pairs the values at j with its window, which starts one table entry before entry
 // t - 1's; so the even lanes of one window serve entry t against the even values, and entry t + 1
-// against the odd ones. The odd lanes of a window come from a shift (SSE2, AVX-512) or, for AVX2,
-// from the load one entry further on, which folds into the multiply (64-byte loads off their
-// alignment cost more than the shift). The products are summed in 64-bit lanes and reduced
-// lazily: every so many products a lane's high half moves into a second sum, and each entry gets
-// one true remainder at the end. The AVX2 and AVX-512 kernels read the table in centred form,
-// residues in (-p/2, p/2), with the signed multiply, so a lane takes 32 products between moves;
-// SSE2 (which has no signed multiply) and the plain loop read canonical residues, 16 products.
+// against the odd ones. The odd lanes of a window come from a shift (AVX-512) or, for SSE2 and
+// AVX2, from the load one entry further on, which for AVX2 folds into the multiply (64-byte
+// loads off their alignment cost more than the shift). The products are summed in 64-bit lanes
+// and reduced lazily: every so many products a lane's high half moves into a second sum, and
+// each entry gets one true remainder at the end. The AVX2 and AVX-512 kernels read the table in
+// centred form, residues in (-p/2, p/2), with the signed multiply, so a lane takes 32 products
+// between moves; SSE2 (which has no signed multiply) and the plain loop read canonical residues,
+// 16 products.
 // Every sum is exact, so every entry is the residue the term-by-term fill leaves, whatever the
 // kernel.
 //
 // The kernel is chosen at run time with __builtin_cpu_supports (no ifunc, so it works on
 // Windows too): AVX-512 or AVX2 on x86-64 with GCC or Clang where the processor has it, else SSE2
-// where the target has it (always on x86-64; on 32-bit x86 Linux where the processor has it),
-// else the plain loop, written like the others. No vector value lives in a stack array: on
-// Windows, MinGW's GCC may give such arrays 32- or 64-byte aligned accesses on a stack aligned to
-// 16 (and 32-bit Windows, whose stack is aligned to 4 only, keeps the plain loop).
+// where the target has it (always on x86-64; on 32-bit x86, Linux or Windows, where the
+// processor has it), else the plain loop, which sums the block's entries one after another.
+// No vector value lives in a stack array: on Windows, MinGW's GCC may give such arrays 32- or
+// 64-byte aligned accesses on a stack aligned to 16. 32-bit Windows aligns its stack to 4 only,
+// so there the SSE2 kernel, whose sums spill to its frame, realigns that frame
+// (BRACETREE_SSE2_ENTRY).
 // Time: about n^2 products for entries up to 2n - 1, kBlock entries a pass. Memory: three static
 // tables of kTableSize 32-bit entries.
 // Tested: through bracetree_b and its builds with a forced kernel (bracetree_b_plain, _sse2,
 // _avx2, _avx512) in the stress runs against brute_b and bracetree_a, and by fill_table_test.cpp:
 // every kernel's whole table against the term-by-term fill, and each kernel's sums on tables of
-// extreme residues, where a lane holds the most it can between moves.
+// extreme residues, where a lane holds the most it can between moves; on 32-bit x86 by
+// sse2_frame_test.cpp, the SSE2 kernel entered off the 16-byte boundary.
 #pragma once
 
 #include <cassert>
@@ -46,18 +50,34 @@
 #include <emmintrin.h>
 #define BRACETREE_SSE2_KERNEL 1
 #define BRACETREE_SSE2
-#elif defined(__i386__) && defined(__linux__) && defined(__GNUC__)
+#elif defined(__i386__) && defined(__GNUC__)
 #include <emmintrin.h>
 #define BRACETREE_SSE2_KERNEL 1
 #define BRACETREE_SSE2 __attribute__((target("sse2")))
 #else
 #define BRACETREE_SSE2_KERNEL 0
 #endif
+// The SSE2 kernel's entry on 32-bit x86: eight XMM registers do not hold its sums and windows,
+// so some live in its frame, with aligned accesses; 32-bit Windows keeps the stack aligned to 4
+// bytes only, so the kernel aligns its own frame to 16.
+#if BRACETREE_SSE2_KERNEL && defined(__i386__)
+#define BRACETREE_SSE2_ENTRY BRACETREE_SSE2 __attribute__((force_align_arg_pointer))
+#else
+#define BRACETREE_SSE2_ENTRY BRACETREE_SSE2
+#endif
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define BRACETREE_WIDE_KERNELS 1
 #else
 #define BRACETREE_WIDE_KERNELS 0
+#endif
+
+// The vector kernels' steps (except the x86-64 SSE2 kernel's), two to an iteration of the loop,
+// which GCC does not unroll at -O2 (Clang reads the same pragma); measured in bench/README.md.
+#if defined(__GNUC__)
+#define BRACETREE_UNROLL_TWICE _Pragma("GCC unroll 2")
+#else
+#define BRACETREE_UNROLL_TWICE
 #endif
 
 namespace {
@@ -138,30 +158,37 @@ std::int64_t combine_lanes(const std::uint64_t* high, const std::uint64_t* low, 
 const std::int32_t* block_window(int first) { return mirrored + (kTableSize - first); }
 
 // The terms of j from `from` to `end` that the vector loop left, added to bulk[t] one by one.
+// Each term is reduced by itself and the entry's sum once, so the remainders do not wait on one
+// another; fewer than 2^33 residues fit the 64-bit sum.
 void add_bulk_rest(int first, int from, int end, std::int64_t* bulk) {
-  for (int t = 0; t < kBlock; ++t)
-    for (int j = from; j < end; ++j)
-      bulk[t] = (bulk[t] + product_mod(j, first + t - 1 - j)) % kModulus;
+  for (int t = 0; t < kBlock; ++t) {
+    std::int64_t rest = bulk[t];
+    for (int j = from; j < end; ++j) rest += product_mod(j, first + t - 1 - j);
+    bulk[t] = rest % kModulus;
+  }
 }
 
-// The plain loop: kCanonicalProducts values of j at a time for each entry of the block.
+// The plain loop: each entry of the block in turn, kCanonicalProducts values of j at a time.
+// One entry at a time, both factors are read forward, which compilers vectorise as the dot
+// product it is; taken over the block's entries together, GCC vectorises across the entries
+// instead, with every window reversed in registers, which is slower than the fill before.
 void block_bulk_plain(int first, std::int64_t* bulk) {
   const std::int32_t* window = block_window(first);
   const int end = first / 2;
-  std::uint64_t high[kBlock] = {}, low[kBlock] = {};
-  int j = kBlock;
-  for (; end - j >= kCanonicalProducts; j += kCanonicalProducts) {
-    for (int t = 0; t < kBlock; ++t) {
+  const int chunks_end = kBlock + (end - kBlock) / kCanonicalProducts * kCanonicalProducts;
+  for (int t = 0; t < kBlock; ++t) {
+    std::uint64_t high = 0, low = 0;
+    for (int j = kBlock; j < chunks_end; j += kCanonicalProducts) {
       std::uint64_t sum = 0;
       for (int k = j; k < j + kCanonicalProducts; ++k)
         sum += std::uint64_t{static_cast<std::uint32_t>(operand[k])} *
                static_cast<std::uint32_t>(window[k - t]);
-      high[t] += sum >> 32;
-      low[t] += sum & kLowHalf;
+      high += sum >> 32;
+      low += sum & kLowHalf;
     }
+    bulk[t] = combine_lanes(&high, &low, 1, 0);
   }
-  for (int t = 0; t < kBlock; ++t) bulk[t] = combine_lanes(&high[t], &low[t], 1, 0);
-  add_bulk_rest(first, j, end, bulk);
+  add_bulk_rest(first, chunks_end, end, bulk);
 }
 
 #if BRACETREE_SSE2_KERNEL
@@ -189,12 +216,52 @@ BRACETREE_SSE2 std::int64_t combine_sse2(__m128i high, __m128i sum) {
   return combine_lanes(high_lanes, low_lanes, 2, 0);
 }
 
-// 4 values of j a step, canonical residues; each 64-bit lane of a sum takes two products a step,
-// so the high halves move every kCanonicalProducts / 2 steps. w<t> is the window of entry t,
-// window + j - t. An even entry t takes the even values against w<t>'s even lanes and the odd
-// values against its odd lanes; an odd entry takes the even values against the odd lanes of
-// w<t + 1> and the odd values against the even lanes of w<t - 1>, which hold the same entries.
-BRACETREE_SSE2 void block_bulk_sse2(int first, std::int64_t* bulk) {
+#if defined(__x86_64__)
+// Entries t0 .. t0 + 3 of the block (a pass of the x86-64 kernel, below), 4 values of j a step,
+// canonical residues; each 64-bit lane of a sum takes two products a step, so the high halves
+// move every kCanonicalProducts / 2 steps. w<t> is the window of entry t, window + j - t; entry
+// t takes the even values against w<t>'s even lanes and the odd values against those of w<t - 1>,
+// each window loaded (SSE2 has no multiply that takes a load off its alignment, but a load is
+// cheaper here than the shift that would bring a window's odd lanes down).
+BRACETREE_SSE2 void block_bulk4_sse2(int first, int t0, std::int64_t* bulk) {
+  constexpr int kLanes = 4;
+  constexpr int kSteps = kCanonicalProducts / 2;
+  const std::int32_t* window = block_window(first) - t0;
+  const int end = first / 2;
+  __m128i s0 = _mm_setzero_si128(), s1 = s0, s2 = s0, s3 = s0;
+  __m128i h0 = s0, h1 = s0, h2 = s0, h3 = s0;
+  for (int j = kBlock; end - j >= kLanes;) {
+    const int steps = (end - j) / kLanes < kSteps ? (end - j) / kLanes : kSteps;
+    for (int step = 0; step < steps; ++step, j += kLanes) {
+      const __m128i a = load4(operand + j), a_odd = _mm_srli_epi64(a, 32);
+      const __m128i w_before = load4(window + j + 1), w0 = load4(window + j);
+      const __m128i w1 = load4(window + j - 1), w2 = load4(window + j - 2);
+      const __m128i w3 = load4(window + j - 3);
+      s0 = add_products_sse2(s0, a, w0, a_odd, w_before);
+      s1 = add_products_sse2(s1, a, w1, a_odd, w0);
+      s2 = add_products_sse2(s2, a, w2, a_odd, w1);
+      s3 = add_products_sse2(s3, a, w3, a_odd, w2);
+    }
+    move_high_half_sse2(s0, h0), move_high_half_sse2(s1, h1), move_high_half_sse2(s2, h2);
+    move_high_half_sse2(s3, h3);
+  }
+  bulk[t0] = combine_sse2(h0, s0), bulk[t0 + 1] = combine_sse2(h1, s1);
+  bulk[t0 + 2] = combine_sse2(h2, s2), bulk[t0 + 3] = combine_sse2(h3, s3);
+}
+
+// The block in two passes of four entries: the sums of eight entries and the values and windows
+// of a step do not fit sixteen XMM registers, and the copies and spills that the two-operand
+// instructions then need cost more than loading the values twice.
+BRACETREE_SSE2_ENTRY void block_bulk_sse2(int first, std::int64_t* bulk) {
+  block_bulk4_sse2(first, 0, bulk);
+  block_bulk4_sse2(first, 4, bulk);
+  const int end = first / 2;
+  add_bulk_rest(first, end - (end - kBlock) % 4, end, bulk);
+}
+#else
+// The block in one pass of eight entries, as block_bulk4_sse2 takes four: with eight XMM
+// registers (32-bit x86) the sums spill either way, and one pass loads each value once.
+BRACETREE_SSE2_ENTRY void block_bulk_sse2(int first, std::int64_t* bulk) {
   constexpr int kLanes = 4;
   constexpr int kSteps = kCanonicalProducts / 2;
   const std::int32_t* window = block_window(first);
@@ -204,21 +271,22 @@ BRACETREE_SSE2 void block_bulk_sse2(int first, std::int64_t* bulk) {
   int j = kBlock;
   while (end - j >= kLanes) {
     const int steps = (end - j) / kLanes < kSteps ? (end - j) / kLanes : kSteps;
+    BRACETREE_UNROLL_TWICE
     for (int step = 0; step < steps; ++step, j += kLanes) {
       const __m128i a = load4(operand + j), a_odd = _mm_srli_epi64(a, 32);
-      const __m128i w0 = load4(window + j), w0_odd = _mm_srli_epi64(w0, 32);
-      const __m128i w2 = load4(window + j - 2), w2_odd = _mm_srli_epi64(w2, 32);
-      const __m128i w4 = load4(window + j - 4), w4_odd = _mm_srli_epi64(w4, 32);
-      const __m128i w6 = load4(window + j - 6), w6_odd = _mm_srli_epi64(w6, 32);
-      const __m128i w8_odd = _mm_srli_epi64(load4(window + j - 8), 32);
-      s0 = add_products_sse2(s0, a, w0, a_odd, w0_odd);
-      s1 = add_products_sse2(s1, a, w2_odd, a_odd, w0);
-      s2 = add_products_sse2(s2, a, w2, a_odd, w2_odd);
-      s3 = add_products_sse2(s3, a, w4_odd, a_odd, w2);
-      s4 = add_products_sse2(s4, a, w4, a_odd, w4_odd);
-      s5 = add_products_sse2(s5, a, w6_odd, a_odd, w4);
-      s6 = add_products_sse2(s6, a, w6, a_odd, w6_odd);
-      s7 = add_products_sse2(s7, a, w8_odd, a_odd, w6);
+      const __m128i w_before = load4(window + j + 1), w0 = load4(window + j);
+      const __m128i w1 = load4(window + j - 1), w2 = load4(window + j - 2);
+      const __m128i w3 = load4(window + j - 3), w4 = load4(window + j - 4);
+      const __m128i w5 = load4(window + j - 5), w6 = load4(window + j - 6);
+      const __m128i w7 = load4(window + j - 7);
+      s0 = add_products_sse2(s0, a, w0, a_odd, w_before);
+      s1 = add_products_sse2(s1, a, w1, a_odd, w0);
+      s2 = add_products_sse2(s2, a, w2, a_odd, w1);
+      s3 = add_products_sse2(s3, a, w3, a_odd, w2);
+      s4 = add_products_sse2(s4, a, w4, a_odd, w3);
+      s5 = add_products_sse2(s5, a, w5, a_odd, w4);
+      s6 = add_products_sse2(s6, a, w6, a_odd, w5);
+      s7 = add_products_sse2(s7, a, w7, a_odd, w6);
     }
     move_high_half_sse2(s0, h0), move_high_half_sse2(s1, h1), move_high_half_sse2(s2, h2);
     move_high_half_sse2(s3, h3), move_high_half_sse2(s4, h4), move_high_half_sse2(s5, h5);
@@ -230,6 +298,7 @@ BRACETREE_SSE2 void block_bulk_sse2(int first, std::int64_t* bulk) {
   add_bulk_rest(first, j, end, bulk);
 }
 #endif
+#endif
 
 #if BRACETREE_WIDE_KERNELS
 // The AVX2 and AVX-512 kernels: as the SSE2 one on wider vectors, with centred residues and the
@@ -237,7 +306,8 @@ BRACETREE_SSE2 void block_bulk_sse2(int first, std::int64_t* bulk) {
 // high half as an unsigned value with its sign bit flipped, which is the signed high half plus
 // 2^31; combine_lanes takes the 2^31 of every move off again. The AVX2 kernel loads every
 // window, w<-1> to w<7>, and gives entry t the even values against w<t>'s even lanes and the odd
-// values against w<t - 1>'s; the AVX-512 kernel shifts its windows as the SSE2 one does.
+// values against w<t - 1>'s (as the SSE2 one does, over all eight entries in one pass); the
+// AVX-512 kernel shifts its windows instead.
 #define BRACETREE_AVX2 __attribute__((target("avx2")))
 
 BRACETREE_AVX2 __m256i load8(const std::int32_t* at) {
@@ -275,6 +345,7 @@ BRACETREE_AVX2 void block_bulk_avx2(int first, std::int64_t* bulk) {
   int j = kBlock;
   while (end - j >= kLanes) {
     const int steps = (end - j) / kLanes < kSteps ? (end - j) / kLanes : kSteps;
+    BRACETREE_UNROLL_TWICE
     for (int step = 0; step < steps; ++step, j += kLanes) {
       const __m256i a = load8(operand + j), a_odd = _mm256_srli_epi64(a, 32);
       const __m256i w_before = load8(window + j + 1), w0 = load8(window + j);
@@ -349,6 +420,7 @@ BRACETREE_AVX512 void block_bulk_avx512(int first, std::int64_t* bulk) {
   int j = kBlock;
   while (end - j >= kLanes) {
     const int steps = (end - j) / kLanes < kSteps ? (end - j) / kLanes : kSteps;
+    BRACETREE_UNROLL_TWICE
     for (int step = 0; step < steps; ++step, j += kLanes) {
       const __m512i a = load16(operand + j), a_odd = odd_lanes_down(a);
       const __m512i w0 = load16(window + j), w0_odd = odd_lanes_down(w0);
@@ -395,12 +467,12 @@ void block_bulk(FillKernel kernel, int first, std::int64_t* bulk) {
 // Entry i, from the bulk of its block (the terms kBlock <= j < `bulk_end`), once the entries
 // below i are filled: the half j < i / 2 doubled, plus the middle term when i is odd.
 std::int64_t finish_entry(int i, std::int64_t bulk, int bulk_end) {
-  std::int64_t half = bulk;
+  std::int64_t half = bulk;  // a sum of residues, each term reduced by itself, as add_bulk_rest's
   const int head_end = i / 2 < kBlock ? i / 2 : kBlock;
-  for (int j = 0; j < head_end; ++j) half = (half + product_mod(j, i - 1 - j)) % kModulus;
+  for (int j = 0; j < head_end; ++j) half += product_mod(j, i - 1 - j);
   for (int j = bulk_end > kBlock ? bulk_end : kBlock; j < i / 2; ++j)
-    half = (half + product_mod(j, i - 1 - j)) % kModulus;
-  std::int64_t entry = 2 * half % kModulus;
+    half += product_mod(j, i - 1 - j);
+  std::int64_t entry = 2 * (half % kModulus) % kModulus;
   if (i % 2 == 1) entry = (entry + product_mod(i / 2, i / 2)) % kModulus;
   return entry;
 }

@@ -4,20 +4,24 @@
 //            against the fill taken literally (entry i built from 0 by adding
 //            entry (i - 1 - j) * entry j for j = 0 .. i - 1, each sum reduced at once), and the
 //            entries just past 2n - 1 left as they were;
-//   extremes the bulk sums of a block near the table's end (bulks of about 10^5 terms) on
-//            operand tables of the largest residues of the kernel's form (all factors p - 1, or
+//   extremes the bulk sums of the table's last block (bulks of about 10^5 terms) on operand
+//            tables of the largest residues of the kernel's form (all factors p - 1, or
 //            +-(p - 1) / 2 with products of either sign), where a lane holds the most it can
 //            between two moves of its high half, and on random residues, against the sums
-//            formed term by term.
+//            formed term by term; the catalan table holds the same residues, so the terms a
+//            kernel leaves to its one-by-one addition count alike, whatever its chunks.
 // Prints one line per kernel and check; exits 1 after the first difference, with the kernel,
 // the entry and both values.
 // Time: about (2 kTableN)^2 / 2 remainders for the literal fill, then per kernel fills of about
 // kTableN^2 + kEveryN^3 / 3 products and a few hundred thousand terms. Memory: the fill's tables,
 // one of 2 kTableN entries and one of kTableSize.
 // Tested: each of these faults planted in catalan_fill.h makes it fail: an SSE2 product taken
-// with the wrong half of a window, a plain or AVX-512 window one entry off, the AVX2 kernel's
-// high halves moved three steps late (which only the extremes catch), and a fill that writes the
-// entry after its last.
+// with the wrong window, a plain or AVX-512 window one entry off, the AVX2 or SSE2 kernel's
+// high halves moved three steps late (which only the extremes catch), a plain loop of 19
+// products between moves (past what a lane holds), and a fill that writes the entry after its
+// last; a plain loop of 17 or 18 products between moves, still exact, passes. Built by the 32-bit
+// x86 legs too (submit:m32: and submit:mingw32:bracetree_b/fill-table), where the SSE2 kernel
+// takes its one-pass form: a window one entry off there fails those and no other test.
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -42,14 +46,9 @@ constexpr std::int32_t kUntouched = -1;
 std::int32_t literal[2 * kTableN];
 std::int32_t random_residues[kTableSize];
 
-// The block of the extremes check: the last one whose bulk, kBlock <= j < first / 2, is whole
-// vectors of 16 values of j for every kernel, so that no term is left to the one-by-one
-// addition (which reads the catalan table, not the kernel's operands).
-constexpr int extremes_block() {
-  int first = kTableSize - kTableSize % kBlock - kBlock;
-  while ((first / 2 - kBlock) % 16 != 0) first -= kBlock;
-  return first;
-}
+// The block of the extremes check: the table's last, whose bulk, kBlock <= j < first / 2, holds
+// about 10^5 terms.
+constexpr int kExtremesBlock = kTableSize - kTableSize % kBlock - kBlock;
 
 const char* kernel_name(FillKernel kernel) {
   switch (kernel) {
@@ -99,26 +98,26 @@ bool table_agrees(FillKernel kernel) {
   return true;
 }
 
-// x modulo p in 0 .. p - 1, for any sign of x.
-std::int64_t canonical(std::int64_t x) { return (x % kModulus + kModulus) % kModulus; }
-
 // Sets operand[i] to forward(i) and mirrored[kTableSize - 1 - i] to backward(i), residues given
-// canonically and stored in the kernel's form, then compares the kernel's bulk sums for
-// extremes_block() with the same sums formed term by term.
+// canonically and stored in the kernel's form, and catalan[i], which the terms a kernel leaves
+// to the one-by-one addition read, to the same values: forward(i) for the factors j below
+// first / 2 and backward(i) for the factors first + t - 1 - j from there up. Then compares the
+// kernel's bulk sums of block kExtremesBlock with the same sums formed term by term, so that
+// they agree however the kernel splits the terms between its lanes and that addition.
 template <class Forward, class Backward>
 bool sums_agree(FillKernel kernel, const char* what, Forward forward, Backward backward) {
+  constexpr int first = kExtremesBlock;
   for (int i = 0; i < kTableSize; ++i) {
     operand[i] = operand_form(kernel, forward(i));
     mirrored[kTableSize - 1 - i] = operand_form(kernel, backward(i));
+    catalan[i] = i < first / 2 ? forward(i) : backward(i);
   }
-  const int first = extremes_block();
   std::int64_t bulk[kBlock];
   block_bulk(kernel, first, bulk);
-  const std::int32_t* window = block_window(first);
   for (int t = 0; t < kBlock; ++t) {
     std::int64_t expected = 0;
     for (int j = kBlock; j < first / 2; ++j)
-      expected = canonical(expected + std::int64_t{operand[j]} * window[j - t] % kModulus);
+      expected = (expected + std::int64_t{forward(j)} * backward(first + t - 1 - j)) % kModulus;
     if (bulk[t] != expected) {
       std::printf("%s extremes (%s): bulk sum of entry %d is %lld, term by term %lld\n",
                   kernel_name(kernel), what, first + t, static_cast<long long>(bulk[t]),
@@ -145,7 +144,7 @@ bool extremes_agree(FillKernel kernel) {
       sums_agree(kernel, "+(p - 1) / 2 by -(p - 1) / 2", constant(half_up), constant(half_down)) &&
       sums_agree(kernel, "random", random, random);
   if (agree)
-    std::printf("%s extremes: the sums of block %d agree\n", kernel_name(kernel), extremes_block());
+    std::printf("%s extremes: the sums of block %d agree\n", kernel_name(kernel), kExtremesBlock);
   return agree;
 }
 

@@ -35,12 +35,41 @@ macro(leg_fields leg)
   list(GET fields 3 run)
 endmacro()
 
+# Whether WINE runs a 32-bit Windows program built by COMPILER (Debian's wine runs one only with
+# wine32:i386 installed): a tiny one is run in the tests' prefix, which the first run makes. OUT
+# is set to TRUE or FALSE; a success is remembered in the cache, a failure tried again at the
+# next configure.
+function(wine_runs_32_bit out compiler wine)
+  if(WINE_RUNS_32_BIT)
+    set(${out} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  set(probe_dir ${CMAKE_BINARY_DIR}/toolchain-probe)
+  file(WRITE ${probe_dir}/probe32.cpp "#include <cstdio>\nint main() { std::puts(\"32\"); }\n")
+  execute_process(COMMAND ${compiler} -std=c++17 -static probe32.cpp -o probe32.exe
+                  WORKING_DIRECTORY ${probe_dir} RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  set(said "")
+  if(status EQUAL 0)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/wine-prefix)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix
+                            WINEDEBUG=-all ${wine} probe32.exe
+                    WORKING_DIRECTORY ${probe_dir} RESULT_VARIABLE status OUTPUT_VARIABLE said
+                    ERROR_QUIET TIMEOUT 300)
+  endif()
+  if(status EQUAL 0 AND said MATCHES "^32")
+    set(WINE_RUNS_32_BIT TRUE CACHE INTERNAL "")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The legs of the single files' tests, each "NAME|COMPILER|FLAGS|RUN" where RUN says how its
 # binaries run: native, wine, or build (built, not run). g++ and clang++ are the usual judges;
 # libc++ and m32 the other standard library and the 32-bit target; mingw64 and mingw32 the
 # compilers of the Windows-hosted judges. The mingw64 binaries run under wine; the mingw32 ones
-# are built only, as Debian's 64-bit wine runs no 32-bit program. A leg is registered only where
-# its toolchain is found and links.
+# too where wine runs 32-bit programs (wine32), else they are built only. A leg is registered
+# only where its toolchain is found and links.
 function(submit_legs out)
   find_program(GXX_FOR_SUBMIT g++)
   find_program(CLANGXX_FOR_SUBMIT clang++)
@@ -48,15 +77,25 @@ function(submit_legs out)
   find_program(MINGW32_FOR_SUBMIT i686-w64-mingw32-g++)
   find_program(WINE_FOR_SUBMIT wine)
   set(wine_run build)
+  set(wine32_run build)
   if(WINE_FOR_SUBMIT)
     set(wine_run wine)
+    if(MINGW32_FOR_SUBMIT)
+      wine_runs_32_bit(runs_32_bit ${MINGW32_FOR_SUBMIT} ${WINE_FOR_SUBMIT})
+      if(runs_32_bit)
+        set(wine32_run wine)
+      else()
+        message(STATUS "Single-file tests: the mingw32 leg is built only (${WINE_FOR_SUBMIT} runs "
+                       "no 32-bit program: wine32, or a prefix made before it, in wine-prefix/)")
+      endif()
+    endif()
   endif()
   set(legs)
   foreach(leg IN ITEMS "g++|${GXX_FOR_SUBMIT}||native" "clang++|${CLANGXX_FOR_SUBMIT}||native"
                        "libc++|${CLANGXX_FOR_SUBMIT}|-stdlib=libc++|native"
                        "m32|${GXX_FOR_SUBMIT}|-m32|native"
                        "mingw64|${MINGW64_FOR_SUBMIT}|-static|${wine_run}"
-                       "mingw32|${MINGW32_FOR_SUBMIT}|-static|build")
+                       "mingw32|${MINGW32_FOR_SUBMIT}|-static|${wine32_run}")
     leg_fields("${leg}")
     if(NOT compiler)
       continue()
@@ -75,7 +114,7 @@ endfunction()
 
 # The wine runs share one prefix in the build directory and one server, kept running from the
 # first run to the last (a run then takes some 0.2 s instead of seconds); its first start also
-# makes the prefix. Sets WINE_PREFIX in the caller.
+# makes the prefix (the configure probe may have made it already). Sets WINE_PREFIX in the caller.
 function(add_wine_fixture)
   set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix PARENT_SCOPE)
   find_program(WINESERVER_FOR_SUBMIT wineserver)
@@ -83,17 +122,38 @@ function(add_wine_fixture)
     return()
   endif()
   set(prefix ${CMAKE_BINARY_DIR}/wine-prefix)
-  # The server exits a minute after its last client, should the stop below never run; one left
-  # from an earlier run is taken as it is.
-  string(CONCAT start [[mkdir -p "$WINEPREFIX" && ("$0" -p60 </dev/null >/dev/null 2>&1 || :) ]]
+  # The server has no timeout (-p): it lives until the stop below, however long the runs of other
+  # tests keep wine idle. Otherwise, once it has gone, each wine run starts a server of its own,
+  # and Debian's wineserver (which passes -p0) shuts that one down as soon as its last program has
+  # ended, so the next run, a case later, meets a server that is shutting down or none at all.
+  # A server left on this prefix by the configure probe or by a run whose stop never ran is
+  # stopped first, so that the one the tests share is this one.
+  string(CONCAT start [[mkdir -p "$WINEPREFIX" && ("$0" -k </dev/null >/dev/null 2>&1 || :) ]]
+                      [[&& ("$0" -w </dev/null >/dev/null 2>&1 || :) ]]
+                      [[&& "$0" -p </dev/null >/dev/null 2>&1 ]]
                       [[&& WINEDEBUG=-all "$1" cmd /c exit </dev/null >/dev/null 2>&1]])
   add_test(NAME submit:wine-start
            COMMAND sh -c ${start} ${WINESERVER_FOR_SUBMIT} ${WINE_FOR_SUBMIT})
   add_test(NAME submit:wine-stop COMMAND ${WINESERVER_FOR_SUBMIT} -k)
   set_tests_properties(submit:wine-start PROPERTIES FIXTURES_SETUP wine
-                       ENVIRONMENT WINEPREFIX=${prefix} LABELS "submit;submit-mingw64")
+                       ENVIRONMENT WINEPREFIX=${prefix}
+                       LABELS "submit;submit-mingw64;submit-mingw32")
   set_tests_properties(submit:wine-stop PROPERTIES FIXTURES_CLEANUP wine
-                       ENVIRONMENT WINEPREFIX=${prefix} LABELS "submit;submit-mingw64")
+                       ENVIRONMENT WINEPREFIX=${prefix}
+                       LABELS "submit;submit-mingw64;submit-mingw32")
+endfunction()
+
+# add_leg_test(NAME SOURCE LEG... [INCLUDE DIR...]): a test program of the task in the current
+# folder, SOURCE, built (with the DIRs on the include path) and run by each of the named legs of
+# the single files' tests that runs its binaries (cmake/leg_test.sh), as the test
+# submit:LEG:NAME; for a question of one target, such as the stack a 32-bit Windows program is
+# entered on, or code that only that target compiles.
+function(add_leg_test name source)
+  cmake_parse_arguments(ARG "" "" "INCLUDE" ${ARGN})
+  string(REPLACE ";" "," legs "${ARG_UNPARSED_ARGUMENTS}")
+  string(REPLACE ";" "," includes "${ARG_INCLUDE}")
+  set_property(GLOBAL APPEND PROPERTY LEG_TESTS
+               "${name}|${CMAKE_CURRENT_SOURCE_DIR}/${source}|${legs}|${includes}")
 endfunction()
 
 # The tests of a program handed to a strict judge, for every deliverable, on the cases of its
@@ -131,8 +191,27 @@ function(add_judge_ready_tests)
              COMMAND bash ${PROJECT_SOURCE_DIR}/platform/stack_leg_test.sh ${under_wine}
                      ${compiler} "${flags}" ${PROJECT_SOURCE_DIR}/platform/deep_recursion.cpp)
     set_tests_properties(submit:${name}:stack-layer PROPERTIES LABELS "submit;submit-${name};stack")
+    set(wine_tests submit:${name}:stack-layer)
+    get_property(leg_tests GLOBAL PROPERTY LEG_TESTS)
+    foreach(leg_test IN LISTS leg_tests)
+      string(REPLACE "|" ";" leg_test "${leg_test}")
+      list(GET leg_test 0 test_name)
+      list(GET leg_test 1 test_source)
+      list(GET leg_test 2 test_legs)
+      list(GET leg_test 3 test_includes)
+      string(REPLACE "," ";" test_legs "${test_legs}")
+      string(REPLACE "," ";" test_includes "${test_includes}")
+      if(NOT name IN_LIST test_legs)
+        continue()
+      endif()
+      add_test(NAME submit:${name}:${test_name}
+               COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/leg_test.sh ${under_wine}
+                       ${compiler} "${flags}" ${test_source} ${test_includes})
+      set_tests_properties(submit:${name}:${test_name} PROPERTIES LABELS "submit;submit-${name}")
+      list(APPEND wine_tests submit:${name}:${test_name})
+    endforeach()
     if(run STREQUAL "wine")
-      set_tests_properties(submit:${name}:stack-layer PROPERTIES FIXTURES_REQUIRED wine
+      set_tests_properties(${wine_tests} PROPERTIES FIXTURES_REQUIRED wine
                            ENVIRONMENT WINEPREFIX=${WINE_PREFIX})
     endif()
   endforeach()

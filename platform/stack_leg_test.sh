@@ -29,13 +29,14 @@ run() {
 }
 # Whether a run that ended with status $1 and wrote $2 to standard error died of the overflow.
 # Natively it is killed by SIGSEGV or SIGBUS. Under wine an unhandled exception ends the process
-# with a status of its own (the exception code's low byte, or 1 when wine's debugger cannot start
-# on the exhausted stack), so the crash is told by wine's report of it, "Unhandled stack
-# overflow". Any other end, a plain non-zero exit or a program or loader not found (127), is not
-# the crash the control stands for.
+# with a status of its own: the exception code's low byte, 1 when wine's debugger cannot start on
+# the exhausted stack, and 0 for a 64-bit program once wine32 is installed beside wine64 (seen
+# with Debian's wine 8.0). So the crash is told by wine's report of it, "Unhandled stack
+# overflow", whatever the status. Any other end, a plain exit or a program or loader not found
+# (127), is not the crash the control stands for.
 overflowed() {
   if [ -n "$wine" ]; then
-    [ "$1" -ne 0 ] && grep -q 'Unhandled stack overflow' "$2"
+    grep -q 'Unhandled stack overflow' "$2"
   else
     [ "$1" -gt 128 ] && case $(kill -l "$1") in SEGV | BUS) true ;; *) false ;; esac
   fi
