@@ -267,16 +267,17 @@ pid_t new_process(bool sandboxed) {
 // Waits until the program ends (its record read into `report`) or a cap of `caps` passes, or
 // the judge is told to stop; returns the cap passed, if any.
 Cap watch(pid_t init, int report_fd, const Caps& caps, double start, RunReport& report, bool& reported,
-          long& peak_kib) {
+          Use& seen) {
   const bool polls = caps.cpu_seconds > 0 || caps.memory_kib > 0;
   for (;;) {
     double elapsed = now_seconds() - start;
     if (caps.wall_seconds > 0 && elapsed > caps.wall_seconds) return Cap::kWall;
     if (polls) {
       Use use = use_under(init);
-      peak_kib = std::max(peak_kib, use.memory_kib);
-      if (caps.memory_kib > 0 && peak_kib > caps.memory_kib) return Cap::kMemory;
-      if (caps.cpu_seconds > 0 && use.cpu_seconds > caps.cpu_seconds) return Cap::kCpu;
+      seen.memory_kib = std::max(seen.memory_kib, use.memory_kib);
+      seen.cpu_seconds = std::max(seen.cpu_seconds, use.cpu_seconds);
+      if (caps.memory_kib > 0 && seen.memory_kib > caps.memory_kib) return Cap::kMemory;
+      if (caps.cpu_seconds > 0 && seen.cpu_seconds > caps.cpu_seconds) return Cap::kCpu;
     }
     if (stop_signal) return Cap::kNone;
     int wait = polls ? kPollMilliseconds : -1;
@@ -439,9 +440,9 @@ Outcome run_job(const Job& job) {
   outcome.set_up = why.empty();
   RunReport record{};
   bool reported = false;
-  if (outcome.set_up) {
-    outcome.cap = watch(init, descriptors.report[0], job.caps, start, record, reported, outcome.peak_kib);
-  }
+  Use seen;  // the most the watch saw
+  if (outcome.set_up) outcome.cap = watch(init, descriptors.report[0], job.caps, start, record, reported, seen);
+  outcome.peak_kib = seen.memory_kib;
   outcome.wall_seconds = now_seconds() - start;
   kill_run(init, sandboxed);
   int init_status = 0;
@@ -453,6 +454,9 @@ Outcome run_job(const Job& job) {
     outcome.wall_seconds = record.wall_seconds;
     outcome.cpu_seconds = std::max(0.0, outcome.cpu_seconds - record.own_cpu_seconds);
   }
+  // The processes killed with a sandbox's process 1 add nothing to what wait4 gives: the sum last
+  // seen counts them.
+  outcome.cpu_seconds = std::max(outcome.cpu_seconds, seen.cpu_seconds);
   if (reported && record.exec_error != 0) {
     why = "cannot execute " + job.argv.front() + ": " + std::strerror(record.exec_error);
   }

@@ -1,11 +1,13 @@
 // hostile ATTACK SOLVER: a solution that attacks the judge the way ATTACK says and then, where
 // the attack leaves it running, becomes SOLVER (exec), a right solution: each attack, unless the
-// runner stops it, ends in a run judged OK. For judge/CMakeLists.txt's hostile try tests.
+// runner stops it, ends in a run judged OK (given the wall time its test gives it). For
+// judge/CMakeLists.txt's hostile try tests. The attacks wait seconds where the runner must see
+// them while they last, so that a loaded machine still does.
 //   setsid, setpgid      a child leaves the run's session or process group and spins for good
 //                        (setsid-unsandboxed: setsid again, under a name of its own)
-//   fork-spin            four children spin 1.5 s each, never reaped, while SOLVER runs
-//   wait-spin            a child spins 3 s, waited for, before SOLVER runs
-//   fork-hog             four children hold 24 MiB each while SOLVER runs
+//   fork-spin            four children spin for good, never reaped; SOLVER runs 5 s later
+//   wait-spin            a child spins 3 s of CPU time, waited for, before SOLVER runs
+//   fork-hog             four children hold 24 MiB each; SOLVER runs 5 s later
 //   memfd-hog            a memory file of 96 MiB, never mapped, held open across the exec
 //   thread-hog           the first thread ends; another holds 96 MiB for 3 s, then execs SOLVER
 //   capture-rewrite      prints a wrong answer, then puts SOLVER's in place of ../stdout (--stdio)
@@ -92,17 +94,19 @@ int main(int argc, char** argv) {
       for (;;) spin(1);
     }
   } else if (attack == "fork-spin") {
-    fork_children(4, [] { spin(1.5); });
-    sleep(1);
+    fork_children(4, [] {
+      for (;;) spin(1);
+    });
+    sleep(5);
   } else if (attack == "wait-spin") {
     fork_children(1, [] { spin(3); });
     wait(nullptr);
   } else if (attack == "fork-hog") {
     fork_children(4, [] {
       hold(24);
-      sleep(10);
+      sleep(60);
     });
-    sleep(1);
+    sleep(5);
   } else if (attack == "memfd-hog") {
     int fd = memfd_create("hostile", 0);
     std::string block(kMib, 'x');
