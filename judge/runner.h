@@ -9,9 +9,10 @@
 // they hold. Past a cap on any of them, or once the program ends, every process of the run is
 // killed: in a sandbox (sandbox.h) by killing process 1 of its PID namespace; else its process
 // group and every process under run_init. The final CPU time is wait4's, which counts every
-// process reaped in the run, less run_init's own; the wall time is run_init's, from its fork of
-// the program to the program's end; the peak memory is the largest sum seen, or the program's
-// own ru_maxrss when that is larger (a run too short to be seen).
+// process reaped in the run, less run_init's own, and at least the sum last seen (wait4 counts
+// none of the processes killed with a sandbox's process 1); the wall time is run_init's, from
+// its fork of the program to the program's end; the peak memory is the largest sum seen, or the
+// program's own ru_maxrss when that is larger (a run too short to be seen).
 #pragma once
 
 #include <cstdint>
