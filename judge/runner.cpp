@@ -381,16 +381,19 @@ std::string start_run(const Job& job, char** argv, RunDescriptors& d, pid_t& ini
   return why;
 }
 
-fs::path run_init_path() {
-  std::error_code ec;
-  fs::path self = fs::canonical("/proc/self/exe", ec);
-  return (ec ? fs::path() : self.parent_path()) / "run_init";
+// run_init beside this tool, found once.
+const std::string& run_init_path() {
+  static const std::string path = [] {
+    std::error_code ec;
+    fs::path self = fs::canonical("/proc/self/exe", ec);
+    return ((ec ? fs::path() : self.parent_path()) / "run_init").string();
+  }();
+  return path;
 }
 
 // run_init's command line for `job`: run_init [--preload LIB] PROGRAM ARGS...
 std::vector<std::string> run_init_words(const Job& job) {
-  static const std::string run_init = run_init_path().string();
-  std::vector<std::string> words{run_init};
+  std::vector<std::string> words{run_init_path()};
   if (!job.preload.empty()) words.insert(words.end(), {"--preload", job.preload});
   words.insert(words.end(), job.argv.begin(), job.argv.end());
   return words;
@@ -604,7 +607,7 @@ JudgedRun run_judged(const Setup& setup, const fs::path* input) {
     job.rlimits.file_size = static_cast<rlim_t>(setup.output_limit_bytes);
   }
   job.caps = setup.caps;
-  if (setup.sandboxed) job.sandbox = view_of(setup, work, run_init_path().string());
+  if (setup.sandboxed) job.sandbox = view_of(setup, work, run_init_path());
 
   JudgedRun run;
   run.setup = setup;
